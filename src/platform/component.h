@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/component_type.h"
+#include "platform/frame_pool.h"
+#include "platform/routine.h"
+#include "platform/slot_id.h"
+
+namespace beatpad {
+
+class SceneObject;
+class Transform;
+class World;
+
+// Behaviour attached to a scene object. Handlers are called by the engine; a
+// class overrides those it needs. Settings are public fields with their
+// defaults set in the constructor; scene data overrides them per instance.
+class Component {
+  public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component& operator=(const Component&) = delete;
+
+    static void* operator new(std::size_t size) { return frame_pool::allocate(size); }
+    static void operator delete(void* p, std::size_t size) { frame_pool::release(p, size); }
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onFrame() {}
+    virtual void onFixedStep() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const { return *world_; }
+    SlotId id() const { return id_; }
+    const ComponentType& type() const { return *type_; }
+
+    bool enabled() const { return enabled_; }
+    // Runs the enable or disable handler when the object is active.
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabledActive_; }
+    bool started() const { return started_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // Runs the routine's first step at once; later steps follow its waits.
+    RoutineRef startRoutine(Routine routine);
+    // Calls method on this component after delay seconds of game time, never
+    // inside the call that schedules it.
+    template <class C>
+    void invokeLater(void (C::*method)(), float delaySeconds);
+
+  protected:
+    // A copy takes the settings and the enabled flag, never the engine state.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
+  private:
+    friend class World;
+    friend class RoutineScheduler;
+    void scheduleCall(void (Component::*method)(), float delaySeconds);
+
+    World* world_ = nullptr;
+    SceneObject* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    SlotId id_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool enabledActive_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    std::int32_t frameSlot_ = -1;
+    std::int32_t fixedSlot_ = -1;
+    SlotId firstRoutine_;
+};
+
+template <class C>
+void Component::invokeLater(void (C::*method)(), float delaySeconds) {
+    static_assert(std::is_base_of_v<Component, C>);
+    scheduleCall(static_cast<void (Component::*)()>(method), delaySeconds);
+}
+
+template <class T>
+const ComponentType& componentTypeOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    static const ComponentType type{
+        &typeid(T),
+        [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); },
+        !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>,
+        !std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>,
+    };
+    return type;
+}
+
+}  // namespace beatpad

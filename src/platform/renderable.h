@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/component.h"
+
+namespace beatpad {
+
+// Anything drawn in the one sorted list: sorting layer, then sorting order,
+// then hierarchy order.
+class Renderable : public Component {
+  public:
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void setSortingLayerName(std::string name);
+    int sortingLayer() const { return sortingLayer_; }
+    std::int32_t sortingOrder = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class World;
+    std::int32_t renderSlot_ = -1;
+    std::string sortingLayerName_ = "Default";
+    int sortingLayer_ = 0;
+};
+
+}  // namespace beatpad

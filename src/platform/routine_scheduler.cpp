@@ -1,0 +1,178 @@
+#include "platform/routine_scheduler.h"
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/log.h"
+
+namespace beatpad {
+
+void Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    h.promise().scheduler->finish(h.promise().record);
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        log::error(e.what());
+    } catch (...) {
+        log::error("a routine stopped on an unknown exception");
+    }
+}
+
+bool RoutineRef::finished() const {
+    return scheduler_ == nullptr || !scheduler_->isRunning(id_);
+}
+
+void RoutineRef::await_suspend(Routine::Handle waiter) const {
+    scheduler_->waitRoutine(waiter.promise().record, id_);
+}
+
+void NextFixedStep::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->waitFixedStep(h.promise().record);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->waitFrame(h.promise().record);
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->waitSeconds(h.promise().record, seconds);
+}
+
+void suspendOnCondition(Routine::Handle h, Condition& condition) {
+    h.promise().scheduler->waitCondition(h.promise().record, condition);
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    records_.forEach([](SlotId, Record& r) { r.handle.destroy(); });
+}
+
+RoutineRef RoutineScheduler::start(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.release();
+    SlotId id = records_.emplace(Record{handle, &owner, {}, owner.firstRoutine_, {}});
+    if (Record* next = records_.find(owner.firstRoutine_)) {
+        next->previousOfOwner = id;
+    }
+    owner.firstRoutine_ = id;
+    handle.promise().scheduler = this;
+    handle.promise().record = id;
+    handle.resume();
+    return RoutineRef(this, id);
+}
+
+void RoutineScheduler::unlink(Record& record) {
+    if (Record* previous = records_.find(record.previousOfOwner)) {
+        previous->nextOfOwner = record.nextOfOwner;
+    } else {
+        record.owner->firstRoutine_ = record.nextOfOwner;
+    }
+    if (Record* next = records_.find(record.nextOfOwner)) {
+        next->previousOfOwner = record.previousOfOwner;
+    }
+}
+
+void RoutineScheduler::finish(SlotId id) {
+    Record* record = records_.find(id);
+    if (record == nullptr) {
+        return;
+    }
+    std::vector<SlotId> waiters = std::move(record->waiters);
+    Routine::Handle handle = record->handle;
+    unlink(*record);
+    records_.release(id);
+    handle.destroy();
+    for (SlotId waiter : waiters) {
+        resume(waiter);
+    }
+}
+
+void RoutineScheduler::endAllOf(Component& owner) {
+    while (Record* record = records_.find(owner.firstRoutine_)) {
+        SlotId id = owner.firstRoutine_;
+        // Whoever waited for an ended routine goes on at the next frame.
+        for (SlotId waiter : record->waiters) {
+            frameNext_.push_back(waiter);
+        }
+        Routine::Handle handle = record->handle;
+        unlink(*record);
+        records_.release(id);
+        handle.destroy();
+    }
+}
+
+void RoutineScheduler::resume(SlotId id) {
+    if (Record* record = records_.find(id)) {
+        record->handle.resume();
+    }
+}
+
+void RoutineScheduler::waitSeconds(SlotId id, float seconds) {
+    timed_.push_back({id, now_() + static_cast<double>(seconds)});
+}
+
+void RoutineScheduler::waitRoutine(SlotId waiter, SlotId target) {
+    if (Record* record = records_.find(target)) {
+        record->waiters.push_back(waiter);
+    } else {
+        frameNext_.push_back(waiter);
+    }
+}
+
+void RoutineScheduler::resumeFixedStepWaiters() {
+    fixedNow_.swap(fixedNext_);
+    for (SlotId id : fixedNow_) {
+        resume(id);
+    }
+    fixedNow_.clear();
+}
+
+void RoutineScheduler::resumeFrameWaiters() {
+    frameNow_.swap(frameNext_);
+    for (SlotId id : frameNow_) {
+        resume(id);
+    }
+    frameNow_.clear();
+}
+
+void RoutineScheduler::resumeTimedWaiters(double gameTime) {
+    timedKeep_.swap(timed_);
+    for (const Timed& t : timedKeep_) {
+        if (!isRunning(t.id)) {
+            continue;
+        }
+        if (t.due <= gameTime) {
+            resume(t.id);
+        } else {
+            timed_.push_back(t);
+        }
+    }
+    timedKeep_.clear();
+}
+
+void RoutineScheduler::resumeConditionWaiters() {
+    conditionsKeep_.swap(conditions_);
+    for (const Waiting& w : conditionsKeep_) {
+        if (!isRunning(w.id)) {
+            continue;
+        }
+        bool holds = false;
+        try {
+            holds = w.condition->holds();
+        } catch (const std::exception& e) {
+            log::error(e.what());
+            finish(w.id);
+            continue;
+        }
+        if (holds) {
+            resume(w.id);
+        } else {
+            conditions_.push_back(w);
+        }
+    }
+    conditionsKeep_.clear();
+}
+
+}  // namespace beatpad

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/routine.h"
+#include "platform/slot_table.h"
+
+namespace beatpad {
+
+class Component;
+
+// Owns the frames of running routines and the lists of what each waits for.
+// Lists are swapped, not reallocated, so steady waiting allocates nothing.
+class RoutineScheduler {
+  public:
+    using GameClock = std::function<double()>;
+
+    explicit RoutineScheduler(GameClock now) : now_(std::move(now)) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineRef start(Component& owner, Routine routine);
+    // Ends every routine the component owns; they are never resumed again.
+    void endAllOf(Component& owner);
+    bool isRunning(SlotId id) { return records_.find(id) != nullptr; }
+    std::uint32_t runningCount() const { return records_.liveCount(); }
+
+    void resumeFixedStepWaiters();
+    void resumeFrameWaiters();
+    void resumeTimedWaiters(double gameTime);
+    void resumeConditionWaiters();
+
+    // Used by the awaiters.
+    void waitFixedStep(SlotId id) { fixedNext_.push_back(id); }
+    void waitFrame(SlotId id) { frameNext_.push_back(id); }
+    void waitSeconds(SlotId id, float seconds);
+    void waitCondition(SlotId id, Condition& condition) { conditions_.push_back({id, &condition}); }
+    void waitRoutine(SlotId waiter, SlotId target);
+    void finish(SlotId id);
+
+  private:
+    struct Record {
+        Routine::Handle handle;
+        Component* owner;
+        SlotId previousOfOwner;
+        SlotId nextOfOwner;
+        std::vector<SlotId> waiters;
+    };
+    struct Timed {
+        SlotId id;
+        double due;
+    };
+    struct Waiting {
+        SlotId id;
+        Condition* condition;
+    };
+
+    void resume(SlotId id);
+    void unlink(Record& record);
+
+    GameClock now_;
+    SlotTable<Record> records_;
+    std::vector<SlotId> fixedNext_;
+    std::vector<SlotId> fixedNow_;
+    std::vector<SlotId> frameNext_;
+    std::vector<SlotId> frameNow_;
+    std::vector<Timed> timed_;
+    std::vector<Timed> timedKeep_;
+    std::vector<Waiting> conditions_;
+    std::vector<Waiting> conditionsKeep_;
+};
+
+}  // namespace beatpad

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace beatpad {
+
+class World;
+
+struct SceneInfo {
+    int buildIndex = -1;
+    std::string name;
+};
+
+enum class LoadMode { Single };
+
+// Reads the objects of a scene and creates them. prepare() checks the whole
+// scene first, so a bad scene leaves the current one in place.
+class SceneSource {
+  public:
+    virtual ~SceneSource() = default;
+    // False (after logging why) when the scene cannot be built.
+    virtual bool prepare(const SceneInfo& scene) = 0;
+    virtual void instantiate(World& world) = 0;
+};
+
+// Scenes built by code, for tests and tools.
+class CodeSceneSource : public SceneSource {
+  public:
+    using Builder = std::function<void(World&)>;
+    void add(std::string name, Builder builder);
+    bool prepare(const SceneInfo& scene) override;
+    void instantiate(World& world) override;
+
+  private:
+    std::map<std::string, Builder, std::less<>> builders_;
+    Builder prepared_;
+};
+
+// The build list and the scene loads. A load asked for during a frame takes
+// effect at the end of that frame.
+class SceneManager {
+  public:
+    using LoadedHandler = std::function<void(const SceneInfo&, LoadMode)>;
+
+    explicit SceneManager(World& world) : world_(world) {}
+
+    void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    void setSource(SceneSource* source) { source_ = source; }
+
+    // An unknown index or name logs an error and changes nothing.
+    void load(int buildIndex);
+    void load(std::string_view name);
+    // Loads at once; for start-up and tests outside a frame.
+    bool loadNow(int buildIndex);
+    const SceneInfo& active() const { return active_; }
+    bool loadPending() const { return pending_.has_value(); }
+
+    int subscribe(LoadedHandler handler);
+    void unsubscribe(int token);
+
+    // Performs the pending load, if any; the world calls it at the end of a frame.
+    void performPendingLoad();
+
+  private:
+    std::optional<SceneInfo> resolve(int buildIndex) const;
+    bool perform(const SceneInfo& scene);
+    void notifyLoaded();
+
+    World& world_;
+    std::vector<std::string> buildList_;
+    SceneSource* source_ = nullptr;
+    std::optional<SceneInfo> pending_;
+    SceneInfo active_;
+    int nextToken_ = 1;
+    std::vector<std::pair<int, LoadedHandler>> handlers_;
+};
+
+}  // namespace beatpad

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/slot_id.h"
+#include "platform/transform.h"
+
+namespace beatpad {
+
+class World;
+
+// A node of the scene graph: a name, an active flag, a transform (always) and
+// components. Lives in the world's storage; everyone else holds an ObjectRef.
+class SceneObject {
+  public:
+    SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    SlotId id() const { return id_; }
+    World& world() const { return *world_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Shows or hides the object and its children, running the enable or
+    // disable handlers of the components whose activity changes.
+    void setActive(bool active);
+
+    bool isPersistent() const { return persistent_; }
+    bool isDestroyed() const { return destroyQueued_; }
+    int scene() const { return scene_; }
+
+    const std::vector<Component*>& components() const { return components_; }
+
+    // The first component of type T (or derived from it), or null.
+    template <class T>
+    T* getComponent() const {
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren() const;
+    // Attaches a new component; on an active object its creation and enable
+    // handlers run inside this call.
+    template <class T>
+    T& addComponent();
+    template <class T>
+    T& getOrAddComponent() {
+        T* existing = getComponent<T>();
+        return existing ? *existing : addComponent<T>();
+    }
+
+  private:
+    friend class World;
+
+    World* world_;
+    std::string name_;
+    SlotId id_;
+    Transform transform_{*this};
+    std::vector<Component*> components_;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroyQueued_ = false;
+    bool deferred_ = false;
+    int scene_ = -1;
+};
+
+}  // namespace beatpad

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/slot_id.h"
+
+namespace beatpad {
+
+// Generational storage with stable addresses: values live in fixed-size chunks
+// that never move, so a pointer to a live value stays valid until the value is
+// released. Released slots are reused last-in first-out.
+template <class T, std::uint32_t ChunkSize = 1024>
+class SlotTable {
+  public:
+    SlotTable() = default;
+    SlotTable(const SlotTable&) = delete;
+    SlotTable& operator=(const SlotTable&) = delete;
+    ~SlotTable() {
+        for (std::uint32_t i = 0; i < used_; ++i) {
+            if (slot(i).generation != 0) {
+                value(i)->~T();
+            }
+        }
+    }
+
+    template <class... Args>
+    SlotId emplace(Args&&... args) {
+        std::uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            if (used_ == chunks_.size() * ChunkSize) {
+                chunks_.push_back(std::make_unique<Chunk>());
+            }
+            index = used_++;
+        }
+        Slot& s = slot(index);
+        new (s.storage) T(std::forward<Args>(args)...);
+        s.generation = nextGeneration();
+        ++live_;
+        return SlotId{index, s.generation};
+    }
+
+    T* find(SlotId id) {
+        if (id.index >= used_) {
+            return nullptr;
+        }
+        Slot& s = slot(id.index);
+        return s.generation == id.generation && id.generation != 0 ? value(id.index) : nullptr;
+    }
+    const T* find(SlotId id) const { return const_cast<SlotTable*>(this)->find(id); }
+
+    void release(SlotId id) {
+        T* v = find(id);
+        if (v == nullptr) {
+            return;
+        }
+        v->~T();
+        slot(id.index).generation = 0;
+        free_.push_back(id.index);
+        --live_;
+    }
+
+    std::uint32_t liveCount() const { return live_; }
+
+    // Visits live values in slot order.
+    template <class F>
+    void forEach(F&& visit) {
+        for (std::uint32_t i = 0; i < used_; ++i) {
+            if (slot(i).generation != 0) {
+                visit(SlotId{i, slot(i).generation}, *value(i));
+            }
+        }
+    }
+
+  private:
+    struct Slot {
+        alignas(T) unsigned char storage[sizeof(T)];
+        std::uint32_t generation = 0;
+    };
+    struct Chunk {
+        Slot slots[ChunkSize];
+    };
+
+    Slot& slot(std::uint32_t index) { return chunks_[index / ChunkSize]->slots[index % ChunkSize]; }
+    T* value(std::uint32_t index) {
+        return std::launder(reinterpret_cast<T*>(slot(index).storage));
+    }
+
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<std::uint32_t> free_;
+    std::uint32_t used_ = 0;
+    std::uint32_t live_ = 0;
+};
+
+}  // namespace beatpad

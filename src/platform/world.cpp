@@ -1,0 +1,589 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/advertising_service.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/input_state.h"
+#include "platform/log.h"
+#include "platform/memory_preferences_store.h"
+#include "platform/renderable.h"
+#include "platform/screen.h"
+
+namespace beatpad {
+namespace {
+
+World* gCurrent = nullptr;
+
+}  // namespace
+
+SceneObject* resolveObject(SlotId id) {
+    return gCurrent != nullptr && !id.isNone() ? gCurrent->findObject(id) : nullptr;
+}
+
+Component* resolveComponent(SlotId id) {
+    return gCurrent != nullptr && !id.isNone() ? gCurrent->findComponent(id) : nullptr;
+}
+
+ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->id() : SlotId{}) {}
+
+Transform& Component::transform() const {
+    return object_->transform();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    if (object_ == nullptr || !created_) {
+        return;
+    }
+    if (enabled && object_->activeInHierarchy() && !object_->isDestroyed()) {
+        world_->enableComponent(*this);
+    } else if (!enabled) {
+        world_->disableComponent(*this);
+    }
+}
+
+RoutineRef Component::startRoutine(Routine routine) {
+    return world_->routines().start(*this, std::move(routine));
+}
+
+void Component::scheduleCall(void (Component::*method)(), float delaySeconds) {
+    world_->scheduleCall(*this, method, delaySeconds);
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+        if (!t->object().activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::setActive(bool active) {
+    if (active == activeSelf_) {
+        return;
+    }
+    bool before = activeInHierarchy();
+    activeSelf_ = active;
+    if (before != activeInHierarchy() && !deferred_) {
+        world_->setActiveTree(*this, active);
+    }
+}
+
+World::World(WorldSettings settings)
+    : settings_(std::move(settings)),
+      previous_(gCurrent),
+      scheduler_([this] { return time_.now(); }),
+      scenes_(*this),
+      input_(std::make_unique<InputState>()),
+      screen_(std::make_unique<Screen>(trace_, settings_.screenWidth, settings_.screenHeight)),
+      audio_(std::make_unique<Audio>(trace_)),
+      ownPreferences_(std::make_unique<MemoryPreferencesStore>()),
+      preferences_(ownPreferences_.get()),
+      ownAdvertising_(std::make_unique<NoAdvertising>()),
+      advertising_(ownAdvertising_.get()) {
+    time_.fixedStep = settings_.fixedStep;
+    time_.maximumFrameDelta = settings_.maximumFrameDelta;
+    if (settings_.sortingLayers.empty()) {
+        settings_.sortingLayers.push_back("Default");
+    }
+    scenes_.setBuildList(settings_.buildList);
+    gCurrent = this;
+}
+
+World::~World() {
+    // Teardown runs no handlers: quit() is where a program says goodbye.
+    std::vector<Component*> all;
+    components_.forEach([&](SlotId, Component*& c) { all.push_back(c); });
+    for (Component* c : all) {
+        scheduler_.endAllOf(*c);
+    }
+    for (Component* c : all) {
+        delete c;
+    }
+    if (gCurrent == this) {
+        gCurrent = previous_;
+    }
+}
+
+World& World::current() {
+    if (gCurrent == nullptr) {
+        throw MissingReferenceError("no world is running");
+    }
+    return *gCurrent;
+}
+
+World* World::currentOrNull() {
+    return gCurrent;
+}
+
+Component* World::findComponent(SlotId id) {
+    Component** c = components_.find(id);
+    return c != nullptr ? *c : nullptr;
+}
+
+ObjectRef World::createObject(std::string name, Transform* parent) {
+    SlotId id = objects_.emplace(*this, std::move(name));
+    SceneObject& object = *objects_.find(id);
+    object.id_ = id;
+    object.scene_ = scenes_.active().buildIndex;
+    if (parent != nullptr) {
+        object.transform_.setParentKeepLocal(parent);
+    }
+    if (deferDepth_ > 0) {
+        object.deferred_ = true;
+        deferred_.push_back(&object);
+    }
+    return ObjectRef(id);
+}
+
+Component& World::attach(SceneObject& object, Component* component, const ComponentType& type) {
+    component->world_ = this;
+    component->object_ = &object;
+    component->type_ = &type;
+    component->id_ = components_.emplace(component);
+    object.components_.push_back(component);
+    if (!object.deferred_ && object.activeInHierarchy() && !object.destroyQueued_) {
+        activateComponent(*component);
+    }
+    return *component;
+}
+
+void World::activateComponent(Component& c) {
+    if (!c.created_) {
+        c.created_ = true;
+        invokeHandler(c, &Component::onCreate);
+        if (c.object_->destroyQueued_) {
+            return;
+        }
+    }
+    if (c.enabled_ && !c.enabledActive_) {
+        enableComponent(c);
+    }
+}
+
+void World::enableComponent(Component& c) {
+    if (c.enabledActive_) {
+        return;
+    }
+    c.enabledActive_ = true;
+    if (c.type_->hasFrameHandler) {
+        c.frameSlot_ = static_cast<std::int32_t>(frameList_.size());
+        frameList_.push_back(&c);
+    }
+    if (c.type_->hasFixedStepHandler) {
+        c.fixedSlot_ = static_cast<std::int32_t>(fixedList_.size());
+        fixedList_.push_back(&c);
+    }
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        startQueue_.push_back(c.id_);
+    }
+    invokeHandler(c, &Component::onEnable);
+}
+
+void World::disableComponent(Component& c) {
+    if (!c.enabledActive_) {
+        return;
+    }
+    c.enabledActive_ = false;
+    if (c.frameSlot_ >= 0) {
+        frameList_[static_cast<std::size_t>(c.frameSlot_)] = nullptr;
+        c.frameSlot_ = -1;
+        frameListDirty_ = true;
+    }
+    if (c.fixedSlot_ >= 0) {
+        fixedList_[static_cast<std::size_t>(c.fixedSlot_)] = nullptr;
+        c.fixedSlot_ = -1;
+        fixedListDirty_ = true;
+    }
+    invokeHandler(c, &Component::onDisable);
+}
+
+void World::activate(SceneObject& object) {
+    // Index loop: a handler may attach further components.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.destroyQueued_) {
+            return;
+        }
+        activateComponent(*object.components_[i]);
+    }
+}
+
+void World::deactivate(SceneObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        disableComponent(*object.components_[i]);
+    }
+}
+
+void World::setActiveTree(SceneObject& object, bool active) {
+    if (active) {
+        activate(object);
+    } else {
+        deactivate(object);
+    }
+    std::vector<Transform*> children = object.transform_.children();
+    for (Transform* child : children) {
+        SceneObject& o = child->object();
+        if (o.activeSelf_ && !o.deferred_) {
+            setActiveTree(o, active);
+        }
+    }
+}
+
+ObjectRef World::cloneTree(const SceneObject& original, Transform* parent) {
+    ObjectRef copyRef = createObject(original.name_, parent);
+    SceneObject& copy = *copyRef.get();
+    copy.activeSelf_ = original.activeSelf_;
+    copy.transform_.localPosition_ = original.transform_.localPosition_;
+    copy.transform_.localRotation_ = original.transform_.localRotation_;
+    copy.transform_.localScale_ = original.transform_.localScale_;
+    copy.deferred_ = true;
+    copy.components_.reserve(original.components_.size());
+    for (Component* c : original.components_) {
+        attach(copy, c->type_->copy(*c), *c->type_);
+    }
+    for (Transform* child : original.transform_.children()) {
+        cloneTree(child->object(), &copy.transform_);
+    }
+    return copyRef;
+}
+
+ObjectRef World::clone(const SceneObject& original, glm::vec3 position, Transform* parent) {
+    ObjectRef ref = cloneTree(original, parent);
+    SceneObject& copy = *ref.get();
+    copy.transform_.setPosition(position);
+    copy.transform_.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Activation waits until the whole copy exists, so handlers see it complete.
+    std::vector<SceneObject*> tree{&copy};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->deferred_ = false;
+        for (Transform* child : tree[i]->transform_.children()) {
+            tree.push_back(&child->object());
+        }
+    }
+    if (deferDepth_ > 0) {
+        for (SceneObject* o : tree) {
+            o->deferred_ = true;
+            deferred_.push_back(o);
+        }
+    } else if (copy.activeInHierarchy()) {
+        setActiveTree(copy, true);
+    }
+    return ref;
+}
+
+void World::endDeferredActivation() {
+    if (--deferDepth_ > 0) {
+        return;
+    }
+    std::vector<SceneObject*> batch = std::move(deferred_);
+    deferred_.clear();
+    for (SceneObject* o : batch) {
+        o->deferred_ = false;
+    }
+    for (SceneObject* o : batch) {
+        if (!o->destroyQueued_ && o->activeInHierarchy()) {
+            activate(*o);
+        }
+    }
+}
+
+void World::destroy(ObjectRef ref) {
+    SceneObject* object = ref.get();
+    if (object == nullptr || object->destroyQueued_) {
+        return;
+    }
+    object->destroyQueued_ = true;
+    destroyQueue_.push_back(object->id_);
+}
+
+void World::keepAcrossSceneLoads(SceneObject& object) {
+    Transform* root = &object.transform_;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    root->object().persistent_ = true;
+}
+
+SceneObject* World::findActiveObject(std::string_view name) {
+    SceneObject* found = nullptr;
+    objects_.forEach([&](SlotId, SceneObject& o) {
+        if (found == nullptr && !o.destroyQueued_ && o.name_ == name && o.activeInHierarchy()) {
+            found = &o;
+        }
+    });
+    return found;
+}
+
+void World::destroyNow(SceneObject& object, bool detachFromParent) {
+    std::vector<Transform*> children = object.transform_.children();
+    for (Transform* child : children) {
+        destroyNow(child->object(), false);
+    }
+    for (Component* c : object.components_) {
+        disableComponent(*c);
+    }
+    for (Component* c : object.components_) {
+        if (c->created_) {
+            invokeHandler(*c, &Component::onDestroy);
+        }
+    }
+    // The destroy handlers may have marked or created things; the object
+    // itself goes now whatever they did.
+    if (detachFromParent) {
+        object.transform_.detach();
+    }
+    for (Transform* child : object.transform_.children()) {
+        child->parent_ = nullptr;
+    }
+    for (Component* c : object.components_) {
+        scheduler_.endAllOf(*c);
+        components_.release(c->id_);
+        delete c;
+    }
+    objects_.release(object.id_);
+}
+
+void World::destroyMarked() {
+    while (!destroyQueue_.empty()) {
+        std::vector<SlotId> queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (SlotId id : queue) {
+            if (SceneObject* o = objects_.find(id)) {
+                destroyNow(*o, true);
+            }
+        }
+    }
+}
+
+void World::destroyAll(bool keepPersistent) {
+    std::vector<SlotId> roots;
+    objects_.forEach([&](SlotId id, SceneObject& o) {
+        if (o.transform_.parent() == nullptr && !(keepPersistent && o.persistent_)) {
+            roots.push_back(id);
+        }
+    });
+    for (SlotId id : roots) {
+        if (SceneObject* o = objects_.find(id)) {
+            o->destroyQueued_ = true;
+            destroyNow(*o, true);
+        }
+    }
+    destroyMarked();
+}
+
+void World::invokeHandler(Component& component, void (Component::*handler)()) {
+    try {
+        (component.*handler)();
+    } catch (const std::exception& e) {
+        log::error(e.what());
+    }
+}
+
+void World::runPendingStarts() {
+    while (!startQueue_.empty()) {
+        startNow_.swap(startQueue_);
+        for (SlotId id : startNow_) {
+            Component* c = findComponent(id);
+            if (c == nullptr) {
+                continue;
+            }
+            c->startQueued_ = false;
+            if (!c->started_ && c->enabledActive_) {
+                c->started_ = true;
+                invokeHandler(*c, &Component::onStart);
+            }
+        }
+        startNow_.clear();
+    }
+}
+
+void World::compact(std::vector<Component*>& list, bool& dirty, bool isFrame) {
+    if (!dirty) {
+        return;
+    }
+    std::size_t out = 0;
+    for (Component* c : list) {
+        if (c != nullptr) {
+            (isFrame ? c->frameSlot_ : c->fixedSlot_) = static_cast<std::int32_t>(out);
+            list[out++] = c;
+        }
+    }
+    list.resize(out);
+    dirty = false;
+}
+
+void World::runFixedStep() {
+    runPendingStarts();
+    std::size_t count = fixedList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = fixedList_[i]; c != nullptr && c->started_) {
+            invokeHandler(*c, &Component::onFixedStep);
+        }
+    }
+    compact(fixedList_, fixedListDirty_, false);
+    scheduler_.resumeFixedStepWaiters();
+}
+
+void World::runFrameHandlers() {
+    runPendingStarts();
+    std::size_t count = frameList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* c = frameList_[i]; c != nullptr && c->started_) {
+            invokeHandler(*c, &Component::onFrame);
+        }
+    }
+    compact(frameList_, frameListDirty_, true);
+}
+
+void World::scheduleCall(Component& target, void (Component::*method)(), float delaySeconds) {
+    delayed_.push_back({target.id_, method, time_.now() + static_cast<double>(delaySeconds)});
+}
+
+void World::runDelayedCalls() {
+    delayedKeep_.swap(delayed_);
+    for (const DelayedCall& call : delayedKeep_) {
+        Component* target = findComponent(call.target);
+        if (target == nullptr) {
+            continue;
+        }
+        if (call.due <= time_.time) {
+            invokeHandler(*target, call.method);
+        } else {
+            delayed_.push_back(call);
+        }
+    }
+    delayedKeep_.clear();
+}
+
+void World::runFrame(double realDeltaSeconds) {
+    ++time_.frameCount;
+    trace_.setFrame(time_.frameCount);
+    float real = static_cast<float>(
+        std::clamp(realDeltaSeconds, 0.0, static_cast<double>(time_.maximumFrameDelta)));
+    time_.unscaledFrameDelta = real;
+    time_.frameDelta = real * time_.timeScale;
+    time_.unscaledTime += real;
+    time_.time += static_cast<double>(time_.frameDelta);
+
+    input_->beginFrame();
+    if (hooks_ != nullptr) {
+        hooks_->pollInput(*input_);
+    }
+    runPendingStarts();
+
+    while (time_.timeScale > 0.0f &&
+           time_.fixedTime + static_cast<double>(time_.fixedStep) <= time_.time) {
+        time_.fixedTime += static_cast<double>(time_.fixedStep);
+        time_.inFixedStep = true;
+        runFixedStep();
+        time_.inFixedStep = false;
+    }
+
+    runFrameHandlers();
+    scheduler_.resumeFrameWaiters();
+    scheduler_.resumeTimedWaiters(time_.time);
+    scheduler_.resumeConditionWaiters();
+    runDelayedCalls();
+
+    if (hooks_ != nullptr) {
+        hooks_->render(*this);
+    }
+
+    destroyMarked();
+    scenes_.performPendingLoad();
+}
+
+void World::setTimeScale(float scale) {
+    if (scale == time_.timeScale) {
+        return;
+    }
+    time_.timeScale = scale;
+    if (trace_.enabled()) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(scale));
+        trace_.emit("timescale", buffer);
+    }
+}
+
+void World::quit() {
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    std::vector<SlotId> ids;
+    components_.forEach([&](SlotId id, Component*&) { ids.push_back(id); });
+    for (SlotId id : ids) {
+        if (Component* c = findComponent(id); c != nullptr && c->created_) {
+            invokeHandler(*c, &Component::onApplicationQuit);
+        }
+    }
+    preferences_->save();
+    if (trace_.enabled()) {
+        trace_.emit("quit");
+    }
+}
+
+Camera* World::mainCamera() {
+    for (Camera* c : cameras_) {
+        if (c->isMain && !c->object().isDestroyed()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+int World::sortingLayerIndex(std::string_view name) const {
+    for (std::size_t i = 0; i < settings_.sortingLayers.size(); ++i) {
+        if (settings_.sortingLayers[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void World::addCamera(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+
+void World::removeCamera(Camera& camera) {
+    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+}
+
+void World::addRenderable(Renderable& renderable) {
+    renderable.renderSlot_ = static_cast<std::int32_t>(renderables_.size());
+    renderables_.push_back(&renderable);
+}
+
+void World::removeRenderable(Renderable& renderable) {
+    if (renderable.renderSlot_ >= 0) {
+        renderables_[static_cast<std::size_t>(renderable.renderSlot_)] = nullptr;
+        renderable.renderSlot_ = -1;
+        renderablesDirty_ = true;
+    }
+}
+
+const std::vector<Renderable*>& World::renderables() {
+    if (renderablesDirty_) {
+        std::size_t out = 0;
+        for (Renderable* r : renderables_) {
+            if (r != nullptr) {
+                r->renderSlot_ = static_cast<std::int32_t>(out);
+                renderables_[out++] = r;
+            }
+        }
+        renderables_.resize(out);
+        renderablesDirty_ = false;
+    }
+    return renderables_;
+}
+
+}  // namespace beatpad

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/event_trace.h"
+#include "platform/object_ref.h"
+#include "platform/routine_scheduler.h"
+#include "platform/scene_manager.h"
+#include "platform/scene_object.h"
+#include "platform/slot_table.h"
+#include "platform/time.h"
+
+namespace beatpad {
+
+class Camera;
+class Renderable;
+class InputState;
+class Screen;
+class Audio;
+class PreferencesStore;
+class AdvertisingService;
+
+// What a back end does at its points of the frame.
+class FrameHooks {
+  public:
+    virtual ~FrameHooks() = default;
+    virtual void pollInput(InputState&) {}
+    virtual void render(World&) {}
+};
+
+struct WorldSettings {
+    float fixedStep = 0.02f;
+    float maximumFrameDelta = 0.25f;
+    std::vector<std::string> sortingLayers{"Default"};
+    std::vector<std::string> buildList;
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+// The engine: owns every scene object and component, runs their handlers in
+// lifecycle order and drives one frame at a time:
+//   1. poll input
+//   2. start handlers of components not yet started
+//   3. fixed steps from the accumulator: fixed-step handlers, then routines
+//      waiting for the next fixed step
+//   4. frame handlers; routines waiting for the next frame, for seconds or for
+//      a condition; delayed calls that are due
+//   5. render
+//   6. destroy what was marked, then perform a requested scene load
+class World {
+  public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that handlers and references resolve against.
+    static World& current();
+    static World* currentOrNull();
+
+    // --- scene objects
+    ObjectRef createObject(std::string name, Transform* parent = nullptr);
+    // Copies the object, its components with their settings and its children;
+    // the copy stands at the given world position with identity rotation. Its
+    // creation and enable handlers run inside this call.
+    ObjectRef clone(const SceneObject& original, glm::vec3 position, Transform* parent = nullptr);
+    // Marks the object and its children; they go at the end of the frame.
+    void destroy(ObjectRef object);
+    void keepAcrossSceneLoads(SceneObject& object);
+    SceneObject* findObject(SlotId id) { return objects_.find(id); }
+    Component* findComponent(SlotId id);
+    // The first active object with that name, or null.
+    SceneObject* findActiveObject(std::string_view name);
+    template <class T>
+    T* findActiveComponent();
+    template <class F>
+    void forEachObject(F&& visit) {
+        objects_.forEach([&](SlotId, SceneObject& o) { visit(o); });
+    }
+    std::uint32_t objectCount() const { return objects_.liveCount(); }
+
+    template <class T>
+    T& addComponent(SceneObject& object);
+    // Attaches a component made elsewhere (scene data); the world takes it.
+    Component& attach(SceneObject& object, Component* component, const ComponentType& type);
+
+    // --- frame loop
+    void runFrame(double realDeltaSeconds);
+    void setFrameHooks(FrameHooks* hooks) { hooks_ = hooks; }
+    // Runs every quit handler, then saves the preferences store.
+    void quit();
+    bool hasQuit() const { return quit_; }
+
+    // --- time
+    const Time& time() const { return time_; }
+    float deltaTime() const { return time_.deltaTime(); }
+    void setTimeScale(float scale);
+
+    // --- scenes
+    SceneManager& scenes() { return scenes_; }
+
+    // --- routines and delayed calls
+    RoutineScheduler& routines() { return scheduler_; }
+    void scheduleCall(Component& target, void (Component::*method)(), float delaySeconds);
+
+    // --- cameras and drawing
+    Camera* mainCamera();
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    // Every enabled renderable on an active object, in the order enabled.
+    const std::vector<Renderable*>& renderables();
+    const std::vector<std::string>& sortingLayers() const { return settings_.sortingLayers; }
+    int sortingLayerIndex(std::string_view name) const;
+
+    // --- services
+    InputState& input() { return *input_; }
+    Screen& screen() { return *screen_; }
+    Audio& audio() { return *audio_; }
+    PreferencesStore& preferences() { return *preferences_; }
+    void setPreferences(PreferencesStore& store) { preferences_ = &store; }
+    AdvertisingService& advertising() { return *advertising_; }
+    void setAdvertising(AdvertisingService& service) { advertising_ = &service; }
+    EventTrace& trace() { return trace_; }
+
+    // Runs a handler, logging what it raised instead of letting it escape.
+    void invokeHandler(Component& component, void (Component::*handler)());
+
+    // Registration lists kept by the engine's own components.
+    void addCamera(Camera& camera);
+    void removeCamera(Camera& camera);
+    void addRenderable(Renderable& renderable);
+    void removeRenderable(Renderable& renderable);
+
+  private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+
+    struct DelayedCall {
+        SlotId target;
+        void (Component::*method)();
+        double due;
+    };
+
+    void activate(SceneObject& object);
+    void deactivate(SceneObject& object);
+    void activateComponent(Component& component);
+    void enableComponent(Component& component);
+    void disableComponent(Component& component);
+    void setActiveTree(SceneObject& object, bool active);
+    void runPendingStarts();
+    void runFixedStep();
+    void runFrameHandlers();
+    void runDelayedCalls();
+    void destroyMarked();
+    void destroyNow(SceneObject& object, bool detachFromParent);
+    ObjectRef cloneTree(const SceneObject& original, Transform* parent);
+    void beginDeferredActivation() { ++deferDepth_; }
+    void endDeferredActivation();
+    void destroyAll(bool keepPersistent);
+    static void compact(std::vector<Component*>& list, bool& dirty, bool isFrame);
+
+    WorldSettings settings_;
+    World* previous_;
+    Time time_;
+    SlotTable<SceneObject> objects_;
+    SlotTable<Component*> components_;
+    std::vector<Component*> frameList_;
+    std::vector<Component*> fixedList_;
+    bool frameListDirty_ = false;
+    bool fixedListDirty_ = false;
+    std::vector<SlotId> startQueue_;
+    std::vector<SlotId> startNow_;
+    std::vector<SlotId> destroyQueue_;
+    std::vector<SceneObject*> deferred_;
+    int deferDepth_ = 0;
+    RoutineScheduler scheduler_;
+    std::vector<DelayedCall> delayed_;
+    std::vector<DelayedCall> delayedKeep_;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderable*> renderables_;
+    bool renderablesDirty_ = false;
+    SceneManager scenes_;
+    FrameHooks* hooks_ = nullptr;
+    EventTrace trace_;
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<PreferencesStore> ownPreferences_;
+    PreferencesStore* preferences_;
+    std::unique_ptr<AdvertisingService> ownAdvertising_;
+    AdvertisingService* advertising_;
+    bool quit_ = false;
+};
+
+template <class T>
+T* World::findActiveComponent() {
+    T* found = nullptr;
+    objects_.forEach([&](SlotId, SceneObject& o) {
+        if (found == nullptr && !o.destroyQueued_ && o.activeInHierarchy()) {
+            for (Component* c : o.components_) {
+                auto* t = dynamic_cast<T*>(c);
+                if (t != nullptr && c->enabled()) {
+                    found = t;
+                    return;
+                }
+            }
+        }
+    });
+    return found;
+}
+
+template <class T>
+T& World::addComponent(SceneObject& object) {
+    return static_cast<T&>(attach(object, new T(), componentTypeOf<T>()));
+}
+
+template <class T>
+T& SceneObject::addComponent() {
+    return world_->addComponent<T>(*this);
+}
+
+template <class T>
+T* SceneObject::getComponentInChildren() const {
+    if (T* own = getComponent<T>()) {
+        return own;
+    }
+    for (Transform* child : transform_.children()) {
+        if (T* found = child->object().getComponentInChildren<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::getComponent() const {
+    return object_->getComponent<T>();
+}
+
+}  // namespace beatpad
