@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/audio.h"
+#include "platform/sprite.h"
+
+namespace beatpad {
+
+// Loads assets by their path relative to the assets folder and keeps them, so
+// every reference to one path shares one asset. Null when it cannot be loaded
+// (after logging why).
+class AssetStore {
+public:
+    virtual ~AssetStore() = default;
+    virtual SpriteRef sprite(std::string_view path) = 0;
+    virtual AudioClipRef clip(std::string_view path) = 0;
+};
+
+}  // namespace beatpad

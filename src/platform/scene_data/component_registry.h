@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/scene_data/field_codec.h"
+
+namespace beatpad {
+
+class SceneObject;
+
+// What the settings editor and the tools show of one field.
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::string defaultValue;  // as scene data would write it
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    std::string help;
+    std::string heading;  // the group the field opens, if any
+};
+
+struct FieldOptions {
+    std::optional<double> minimum;
+    std::optional<double> maximum;
+    std::string help;
+};
+
+// Reads one field of a component from scene data.
+class FieldBinding {
+public:
+    virtual ~FieldBinding() = default;
+    virtual void read(Component& component, const nlohmann::json& value,
+                      SceneReadContext& context) const = 0;
+    virtual nlohmann::json write(const Component& component) const = 0;
+    FieldInfo info;
+};
+
+struct RegisteredType {
+    std::string name;
+    std::function<Component*()> create;
+    const ComponentType* type = nullptr;
+    std::vector<std::unique_ptr<FieldBinding>> fields;
+    std::map<std::string, void (Component::*)(), std::less<>> handlers;
+
+    const FieldBinding* field(std::string_view fieldName) const;
+    // A public handler without arguments, as buttons call it; null when none.
+    void (Component::*handler(std::string_view handlerName) const)();
+};
+
+template <class T>
+class TypeRegistration;
+
+// Component types that scene data can name. Each folder has one explicit
+// registration function that adds its types.
+class ComponentRegistry {
+public:
+    template <class T>
+    TypeRegistration<T> add(std::string name);
+
+    const RegisteredType* find(std::string_view name) const;
+    const RegisteredType* find(const ComponentType& type) const;
+    const std::vector<std::unique_ptr<RegisteredType>>& types() const { return types_; }
+
+private:
+    RegisteredType& insert(std::string name, std::function<Component*()> create,
+                           const ComponentType& type);
+    std::vector<std::unique_ptr<RegisteredType>> types_;
+};
+
+template <class T>
+class TypeRegistration {
+public:
+    explicit TypeRegistration(RegisteredType& entry) : entry_(entry) {}
+
+    // The following fields are shown under this heading.
+    TypeRegistration& heading(std::string title) {
+        pendingHeading_ = std::move(title);
+        return *this;
+    }
+
+    template <class Owner, class V>
+    TypeRegistration& field(std::string name, V Owner::*member, FieldOptions options = {}) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        auto binding = std::make_unique<MemberBinding<Owner, V>>(member);
+        binding->info.name = std::move(name);
+        binding->info.typeName = std::string(FieldCodec<V>::typeName());
+        binding->info.minimum = options.minimum;
+        binding->info.maximum = options.maximum;
+        binding->info.help = std::move(options.help);
+        binding->info.heading = std::exchange(pendingHeading_, {});
+        T defaults;
+        binding->info.defaultValue = FieldCodec<V>::write(defaults.*member).dump();
+        entry_.fields.push_back(std::move(binding));
+        return *this;
+    }
+
+    template <class Owner>
+    TypeRegistration& handler(std::string name, void (Owner::*method)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        entry_.handlers[std::move(name)] = static_cast<void (Component::*)()>(method);
+        return *this;
+    }
+
+private:
+    template <class Owner, class V>
+    struct MemberBinding final : FieldBinding {
+        explicit MemberBinding(V Owner::*m) : member(m) {}
+        V Owner::*member;
+        void read(Component& c, const nlohmann::json& value,
+                  SceneReadContext& context) const override {
+            FieldCodec<V>::read(static_cast<T&>(c).*member, value, context);
+        }
+        nlohmann::json write(const Component& c) const override {
+            return FieldCodec<V>::write(static_cast<const T&>(c).*member);
+        }
+    };
+
+    RegisteredType& entry_;
+    std::string pendingHeading_;
+};
+
+template <class T>
+TypeRegistration<T> ComponentRegistry::add(std::string name) {
+    return TypeRegistration<T>(
+        insert(std::move(name), [] { return new T(); }, componentTypeOf<T>()));
+}
+
+}  // namespace beatpad
