@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <limits>
+
+#include "platform/component.h"
+#include "platform/keyframed_curve.h"
+#include "platform/routine.h"
+#include "transitions/transition_type.h"
+
+namespace beatpad {
+
+class SpriteRenderer;
+class Transform;
+
+// One square block of a transition grid. Once started it animates its own
+// local scale, position, z rotation and sprite alpha along six curves, over a
+// progress that runs from 0 to 1 (Out) or from 1 to 0 (In); progress 1 is the
+// look in which the block covers its cell. A block needs a sprite renderer on
+// its object and adds one when it is created without.
+class TransitionBlock : public Component {
+  public:
+    TransitionBlock() = default;
+    // A clone takes the settings; what the start handler captures is its own.
+    TransitionBlock(const TransitionBlock& other);
+
+    KeyframedCurve _xScaleOverTime;
+    KeyframedCurve _yScaleOverTime;
+    KeyframedCurve _xPositionOverTime;
+    KeyframedCurve _yPositionOverTime;
+    KeyframedCurve _rotationOverTime;
+    KeyframedCurve _alphaOverTime;
+
+    float _animationTime = 0.0f;
+    TransitionType _transitionType = TransitionType::In;
+    std::int32_t _skipEveryXBlockUpdates = 0;
+    bool _useScale = true;
+    bool _usePosition = true;
+    bool _useRotation = true;
+    bool _useAlpha = true;
+
+    // Each call starts another routine beside any running one.
+    void StartTransition();
+
+    void onCreate() override;
+    void onStart() override;
+
+  private:
+    static constexpr float kNotWritten = std::numeric_limits<float>::max();
+
+    void CaptureStart();
+    void ApplyProgress(float t);
+    void ApplyScale(float t);
+    void ApplyPosition(float t);
+    void ApplyRotation(float t);
+    void ApplyAlpha(float t);
+    void ApplyCurrentProgress(float timer);
+    void ApplyFinalProgress();
+    static bool NearlyEqual(float a, float b);
+    Routine AnimateRoutine();
+    Routine AnimateSkippingRoutine();
+
+    Transform* _transform = nullptr;
+    SpriteRenderer* _blockRenderer = nullptr;
+    glm::vec3 _startScale{0.0f};
+    glm::vec3 _startPosition{0.0f};
+    float _startRotation = 0.0f;
+    float _lastScaleX = kNotWritten;
+    float _lastScaleY = kNotWritten;
+    float _lastPositionX = kNotWritten;
+    float _lastPositionY = kNotWritten;
+    float _lastRotation = kNotWritten;
+    float _lastAlpha = kNotWritten;
+};
+
+}  // namespace beatpad

@@ -1,0 +1,109 @@
+#include "transitions/transition_order_base.h"
+
+#include <utility>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/missing_reference_error.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
+#include "platform/world.h"
+#include "transitions/transition_block.h"
+
+namespace beatpad {
+
+void TransitionOrderBase::Setup(std::int32_t columns, std::int32_t rows, float blockSize,
+                                TransitionType transitionType, const SceneObject& blockTemplate,
+                                Camera& camera) {
+    _transitionType = transitionType;
+    _width = columns;
+    _height = rows;
+    _blockSize = blockSize;
+    _camera = &camera;
+    _transform = &transform();
+
+    _centerX = _width / 2;
+    _centerY = _height / 2;
+
+    _blocks = Array2D<TransitionBlock*>(_height, _width);
+
+    const float half = _blockSize * 0.5f;
+    const float xOffset = half - static_cast<float>(_width) * half;
+    const float yOffset = half - static_cast<float>(_height) * half;
+    for (std::int32_t r = 0; r < _height; ++r) {
+        for (std::int32_t c = 0; c < _width; ++c) {
+            _blocks[r][c] = CreateBlock(r, c, xOffset, yOffset, blockTemplate);
+        }
+    }
+
+    _groups.clear();
+    OnSetup();
+
+    const auto groupCount = _groups.size();
+    if (groupCount != 0) {
+        _percentPerGroup = 1.0f / static_cast<float>(groupCount);
+        _nextGroupPercent = _percentPerGroup * 0.5f;
+        if (camera.orthographic) {
+            _startOrthographicSize = camera.orthographicSize;
+        }
+    } else {
+        log::warning("You need to add transition blocks to the _transitionBlocksOrder list");
+    }
+}
+
+TransitionBlock* TransitionOrderBase::CreateBlock(std::int32_t row, std::int32_t column,
+                                                  float xOffset, float yOffset,
+                                                  const SceneObject& blockTemplate) {
+    const glm::vec3 position(_blockSize * static_cast<float>(column) + xOffset,
+                             _blockSize * static_cast<float>(row) + yOffset, 0.0f);
+    ObjectRef block = world().clone(blockTemplate, position);
+    block->transform().setLocalScale({_blockSize, _blockSize, 0.0f});
+    block->transform().setParent(_transform);
+    return block->getComponent<TransitionBlock>();
+}
+
+void TransitionOrderBase::SetPercent(float percent) {
+    while (_nextGroupPercent <= percent && _nextGroupPercent < 1.0f && !_groups.empty()) {
+        _nextGroupPercent += _percentPerGroup;
+        TransitionBlockList group = std::move(_groups.front());
+        _groups.pop_front();
+        StartGroup(group);
+    }
+}
+
+void TransitionOrderBase::StartGroup(const TransitionBlockList& group) {
+    for (TransitionBlock* block : group) {
+        if (block == nullptr) {
+            throw MissingReferenceError("a transition group holds no block");
+        }
+        block->StartTransition();
+    }
+}
+
+void TransitionOrderBase::EnqueueGroup(TransitionBlockList group) {
+    if (group.empty()) {
+        return;
+    }
+    _groups.push_back(std::move(group));
+}
+
+void TransitionOrderBase::EnqueueBlock(TransitionBlock* block) {
+    EnqueueGroup(TransitionBlockList{block});
+}
+
+bool TransitionOrderBase::IsInGrid(std::int32_t x, std::int32_t y) const {
+    return x >= 0 && y >= 0 && x < _width && y < _height;
+}
+
+void TransitionOrderBase::onFrame() {
+    // Before Setup there is no camera; after a Setup that stored no size there
+    // is nothing to scale against, and the grid keeps its scale.
+    const Camera* camera = _camera.get();
+    if (camera == nullptr || !camera->orthographic || _startOrthographicSize == 0.0f) {
+        return;
+    }
+    const float scale = camera->orthographicSize / _startOrthographicSize;
+    _transform->setLocalScale({scale, scale, scale});
+}
+
+}  // namespace beatpad

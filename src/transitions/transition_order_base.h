@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/object_ref.h"
+#include "transitions/array_2d.h"
+#include "transitions/transition_type.h"
+
+namespace beatpad {
+
+class Camera;
+class SceneObject;
+class Transform;
+class TransitionBlock;
+
+// One group of blocks that start in the same step, in list order.
+using TransitionBlockList = std::vector<TransitionBlock*>;
+
+// The component on the grid object of one transition. Setup clones one block
+// per cell, the concrete order fills the group queue in OnSetup, and
+// SetPercent starts the queued groups as the progress passes their thresholds.
+// While it lives it keeps the grid's size in step with an orthographic camera.
+//
+// Blocks are children of the grid object and die with it, so the plain
+// pointers in _blocks and in the queue are valid for as long as this component
+// is.
+class TransitionOrderBase : public Component {
+  public:
+    void Setup(std::int32_t columns, std::int32_t rows, float blockSize,
+               TransitionType transitionType, const SceneObject& blockTemplate, Camera& camera);
+    void SetPercent(float percent);
+    virtual void OnSetup() = 0;
+
+    void onFrame() override;
+
+  protected:
+    TransitionOrderBase() = default;
+    // A clone starts empty: everything here belongs to one set-up.
+    TransitionOrderBase(const TransitionOrderBase& other) : Component(other) {}
+
+    void EnqueueGroup(TransitionBlockList group);
+    void EnqueueBlock(TransitionBlock* block);
+    // x is a column index, y a row index.
+    bool IsInGrid(std::int32_t x, std::int32_t y) const;
+
+    std::int32_t _width = 0;
+    std::int32_t _height = 0;
+    float _blockSize = 0.0f;
+    // Indexed [row][column]; row 0 is the bottom row, column 0 the left one.
+    Array2D<TransitionBlock*> _blocks;
+    TransitionType _transitionType = TransitionType::In;
+    std::int32_t _centerX = 0;
+    std::int32_t _centerY = 0;
+
+  private:
+    TransitionBlock* CreateBlock(std::int32_t row, std::int32_t column, float xOffset,
+                                 float yOffset, const SceneObject& blockTemplate);
+    void StartGroup(const TransitionBlockList& group);
+
+    std::deque<TransitionBlockList> _groups;
+    float _percentPerGroup = 0.0f;
+    float _nextGroupPercent = 0.0f;
+    Transform* _transform = nullptr;
+    float _startOrthographicSize = 0.0f;
+    ComponentRef<Camera> _camera;
+};
+
+}  // namespace beatpad
