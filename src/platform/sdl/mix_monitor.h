@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "platform/sdl/wav_writer.h"
+
+namespace beatpad {
+
+struct MixStatistics {
+    std::uint64_t samples = 0;
+    // Samples louder than -60 dBFS.
+    std::uint64_t nonSilentSamples = 0;
+    float peak = 0.0f;  // full scale is 1
+    float rms = 0.0f;
+};
+
+// Watches the mixed output (signed 16-bit, interleaved) on the audio thread;
+// the game thread reads the statistics and starts or stops a recording.
+class MixMonitor {
+  public:
+    void consume(const std::int16_t* samples, std::size_t count);
+
+    MixStatistics statistics() const;
+    void resetStatistics();
+
+    // Records from now on into a WAV file; false (after logging) when the file
+    // cannot be written. A running recording is finished first.
+    bool record(const std::filesystem::path& file, int frequency, int channels);
+    void stopRecording();
+
+  private:
+    mutable std::mutex mutex_;
+    std::uint64_t samples_ = 0;
+    std::uint64_t nonSilent_ = 0;
+    double sumOfSquares_ = 0.0;
+    int peak_ = 0;
+    std::unique_ptr<WavWriter> recording_;
+};
+
+}  // namespace beatpad

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace beatpad {
+
+// Collects textured quads as triangles in view pixels and draws each run of
+// consecutive quads that share a texture with one SDL_RenderGeometry call.
+// The buffers keep their capacity from frame to frame.
+class QuadBatch {
+  public:
+    // pixelFromLocal maps the quad's local plane (z = 0) to homogeneous view
+    // pixels; the corners are the local rectangle [low, high]. A quad with a
+    // corner at or behind the eye is left out.
+    void add(SDL_Texture* texture, const glm::mat4& pixelFromLocal, glm::vec2 low, glm::vec2 high,
+             SDL_Color colour);
+    // Draws what was added and empties the batch; returns the number of
+    // geometry calls made.
+    int flush(SDL_Renderer* renderer);
+    bool empty() const { return runs_.empty(); }
+
+  private:
+    struct Run {
+        SDL_Texture* texture;
+        int firstVertex;
+        int firstIndex;
+        int indexCount;
+    };
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Run> runs_;
+};
+
+}  // namespace beatpad

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/sdl/mix_monitor.h"
+
+struct Mix_Chunk;
+
+namespace beatpad {
+
+struct AudioSettings {
+    int frequency = 44100;
+    int chunkSamples = 1024;
+    // Enough that overlapping one-shots never cut each other off.
+    int mixingChannels = 32;
+};
+
+// Sound through SDL2_mixer. Every play takes a free mixing channel; the master
+// volume scales them all. The mixed output passes a monitor that keeps
+// statistics and can record it to a WAV file. Without an audio device it logs
+// a warning and stays silent; clips still load, so the game runs the same.
+class SdlAudioOutput : public AudioOutput {
+  public:
+    explicit SdlAudioOutput(AudioSettings settings = {});
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    bool available() const { return open_; }
+
+    void setMasterVolume(float volume) override;
+    void play(const AudioClip& clip, float volume) override;
+
+    // Reads a WAV file as the clip named assetPath; null after logging an
+    // error naming the file when it is missing or unreadable.
+    AudioClipRef load(const std::filesystem::path& file, std::string assetPath);
+
+    MixMonitor& monitor() { return monitor_; }
+
+  private:
+    bool open_ = false;
+    int frequency_ = 0;
+    int outputChannels_ = 0;
+    MixMonitor monitor_;
+    std::vector<Mix_Chunk*> chunks_;
+};
+
+}  // namespace beatpad

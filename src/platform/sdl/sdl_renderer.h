@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/hierarchy_order.h"
+#include "platform/sdl/quad_batch.h"
+#include "platform/sdl/text_cache.h"
+
+namespace beatpad {
+
+class Camera;
+class Renderable;
+class SdlTextures;
+class SdlVideo;
+class SpriteRenderer;
+class TextLabel;
+class World;
+
+struct RendererSettings {
+    std::filesystem::path fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Font sizes are in points on a view this tall.
+    int referenceHeight = 960;
+};
+
+// Draws a frame of the world: clears with the main camera's background colour,
+// then every sprite renderer and text label in one list sorted by sorting
+// layer, sorting order and hierarchy order, through the main camera.
+class SdlRenderer {
+  public:
+    SdlRenderer(SdlVideo& video, SdlTextures& textures, RendererSettings settings = {});
+
+    void draw(World& world);
+    // SDL_RenderGeometry calls of the last frame.
+    int lastGeometryCalls() const { return lastGeometryCalls_; }
+
+  private:
+    struct Entry {
+        std::uint64_t key;
+        Renderable* renderable;
+    };
+
+    void collect(World& world);
+    void addSprite(const SpriteRenderer& sprite, const glm::mat4& pixelFromWorld);
+    void addText(const TextLabel& label, const Camera& camera, const glm::mat4& pixelFromWorld);
+
+    SdlVideo& video_;
+    SdlTextures& textures_;
+    RendererSettings settings_;
+    TextCache text_;
+    HierarchyOrder hierarchy_;
+    QuadBatch batch_;
+    std::vector<Entry> entries_;
+    int lastGeometryCalls_ = 0;
+};
+
+}  // namespace beatpad
