@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -27,15 +29,17 @@ struct FieldInfo {
     std::string heading;  // the group the field opens, if any
 };
 
+// The initialisers let registrations name only some options
+// ({.help = "..."}) without a missing-initialiser warning.
 struct FieldOptions {
-    std::optional<double> minimum;
-    std::optional<double> maximum;
-    std::string help;
+    std::optional<double> minimum{};
+    std::optional<double> maximum{};
+    std::string help{};
 };
 
 // Reads one field of a component from scene data.
 class FieldBinding {
-public:
+  public:
     virtual ~FieldBinding() = default;
     virtual void read(Component& component, const nlohmann::json& value,
                       SceneReadContext& context) const = 0;
@@ -53,6 +57,11 @@ struct RegisteredType {
     const FieldBinding* field(std::string_view fieldName) const;
     // A public handler without arguments, as buttons call it; null when none.
     void (Component::*handler(std::string_view handlerName) const)();
+
+    // Both throw std::logic_error for a name given twice: that is a mistake in
+    // a registration function, not in scene data.
+    void addField(std::unique_ptr<FieldBinding> binding);
+    void addHandler(std::string handlerName, void (Component::*method)());
 };
 
 template <class T>
@@ -61,7 +70,7 @@ class TypeRegistration;
 // Component types that scene data can name. Each folder has one explicit
 // registration function that adds its types.
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     TypeRegistration<T> add(std::string name);
 
@@ -69,7 +78,7 @@ public:
     const RegisteredType* find(const ComponentType& type) const;
     const std::vector<std::unique_ptr<RegisteredType>>& types() const { return types_; }
 
-private:
+  private:
     RegisteredType& insert(std::string name, std::function<Component*()> create,
                            const ComponentType& type);
     std::vector<std::unique_ptr<RegisteredType>> types_;
@@ -77,7 +86,7 @@ private:
 
 template <class T>
 class TypeRegistration {
-public:
+  public:
     explicit TypeRegistration(RegisteredType& entry) : entry_(entry) {}
 
     // The following fields are shown under this heading.
@@ -90,26 +99,47 @@ public:
     TypeRegistration& field(std::string name, V Owner::*member, FieldOptions options = {}) {
         static_assert(std::is_base_of_v<Owner, T>);
         auto binding = std::make_unique<MemberBinding<Owner, V>>(member);
-        binding->info.name = std::move(name);
-        binding->info.typeName = std::string(FieldCodec<V>::typeName());
-        binding->info.minimum = options.minimum;
-        binding->info.maximum = options.maximum;
-        binding->info.help = std::move(options.help);
-        binding->info.heading = std::exchange(pendingHeading_, {});
         T defaults;
-        binding->info.defaultValue = FieldCodec<V>::write(defaults.*member).dump();
-        entry_.fields.push_back(std::move(binding));
+        describe(*binding, std::move(name), std::move(options), defaults.*member);
+        entry_.addField(std::move(binding));
+        return *this;
+    }
+
+    // A setting read and written through the component's accessors, for one
+    // whose change needs more than a store (a sorting layer name).
+    template <class Owner, class Get, class Set>
+    TypeRegistration& property(std::string name, Get (Owner::*getter)() const,
+                               void (Owner::*setter)(Set), FieldOptions options = {}) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        using V = std::remove_cvref_t<Get>;
+        static_assert(std::is_same_v<V, std::remove_cvref_t<Set>>);
+        auto binding = std::make_unique<PropertyBinding<Owner, Get, Set>>(getter, setter);
+        T defaults;
+        describe(*binding, std::move(name), std::move(options), (defaults.*getter)());
+        entry_.addField(std::move(binding));
         return *this;
     }
 
     template <class Owner>
     TypeRegistration& handler(std::string name, void (Owner::*method)()) {
         static_assert(std::is_base_of_v<Owner, T>);
-        entry_.handlers[std::move(name)] = static_cast<void (Component::*)()>(method);
+        entry_.addHandler(std::move(name), static_cast<void (Component::*)()>(method));
         return *this;
     }
 
-private:
+  private:
+    template <class V>
+    void describe(FieldBinding& binding, std::string name, FieldOptions options,
+                  const V& defaultValue) {
+        binding.info.name = std::move(name);
+        binding.info.typeName = std::string(FieldCodec<V>::typeName());
+        binding.info.minimum = options.minimum;
+        binding.info.maximum = options.maximum;
+        binding.info.help = std::move(options.help);
+        binding.info.heading = std::exchange(pendingHeading_, {});
+        binding.info.defaultValue = FieldCodec<V>::write(defaultValue).dump();
+    }
+
     template <class Owner, class V>
     struct MemberBinding final : FieldBinding {
         explicit MemberBinding(V Owner::*m) : member(m) {}
@@ -123,14 +153,31 @@ private:
         }
     };
 
+    template <class Owner, class Get, class Set>
+    struct PropertyBinding final : FieldBinding {
+        using V = std::remove_cvref_t<Get>;
+        PropertyBinding(Get (Owner::*g)() const, void (Owner::*s)(Set)) : getter(g), setter(s) {}
+        Get (Owner::*getter)() const;
+        void (Owner::*setter)(Set);
+        void read(Component& c, const nlohmann::json& value,
+                  SceneReadContext& context) const override {
+            V v = (static_cast<const T&>(c).*getter)();
+            FieldCodec<V>::read(v, value, context);
+            (static_cast<T&>(c).*setter)(std::move(v));
+        }
+        nlohmann::json write(const Component& c) const override {
+            return FieldCodec<V>::write((static_cast<const T&>(c).*getter)());
+        }
+    };
+
     RegisteredType& entry_;
     std::string pendingHeading_;
 };
 
 template <class T>
 TypeRegistration<T> ComponentRegistry::add(std::string name) {
-    return TypeRegistration<T>(
-        insert(std::move(name), [] { return new T(); }, componentTypeOf<T>()));
+    return TypeRegistration<T>(insert(
+        std::move(name), [] { return new T(); }, componentTypeOf<T>()));
 }
 
 }  // namespace beatpad

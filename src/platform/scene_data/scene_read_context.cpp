@@ -1,0 +1,80 @@
+#include "platform/scene_data/scene_read_context.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene_data/asset_path.h"
+#include "platform/scene_data/scene_data_error.h"
+
+namespace beatpad {
+
+void appendPointerToken(std::string& pointer, std::string_view token) {
+    pointer += '/';
+    for (char ch : token) {
+        if (ch == '~') {
+            pointer += "~0";
+        } else if (ch == '/') {
+            pointer += "~1";
+        } else {
+            pointer += ch;
+        }
+    }
+}
+
+SceneReadContext::SceneReadContext(AssetStore& assets, std::filesystem::path assetsRoot)
+    : assets_(assets), assetsRoot_(std::move(assetsRoot)) {}
+
+void SceneReadContext::fail(std::string message) const {
+    throw SceneDataError(pointer_, std::move(message));
+}
+
+SceneReadContext::Step::Step(SceneReadContext& context, std::string_view key)
+    : context_(context), restoredLength_(context.pointer_.size()) {
+    appendPointerToken(context_.pointer_, key);
+}
+
+SceneReadContext::Step::Step(SceneReadContext& context, std::size_t index)
+    : Step(context, std::to_string(index)) {}
+
+SceneReadContext::Step::~Step() {
+    context_.pointer_.resize(restoredLength_);
+}
+
+std::string SceneReadContext::checkedAssetPath(const nlohmann::json& value) const {
+    if (!value.is_string()) {
+        fail("expected a string");
+    }
+    const auto& path = value.get_ref<const std::string&>();
+    if (std::optional<std::string> problem = assetPathProblem(path, assetsRoot_)) {
+        fail(std::move(*problem));
+    }
+    return path;
+}
+
+SpriteRef SceneReadContext::sprite(const nlohmann::json& value) {
+    std::string path = checkedAssetPath(value);
+    SpriteRef sprite = assets_.sprite(path);
+    if (!sprite) {
+        fail("asset '" + path + "' not found");
+    }
+    return sprite;
+}
+
+AudioClipRef SceneReadContext::clip(const nlohmann::json& value) {
+    std::string path = checkedAssetPath(value);
+    AudioClipRef clip = assets_.clip(path);
+    if (!clip) {
+        fail("asset '" + path + "' not found");
+    }
+    return clip;
+}
+
+ObjectRef SceneReadContext::object(std::string_view path) {
+    fail("no object named '" + std::string(path) + "' in this scene");
+}
+
+const Component* SceneReadContext::component(std::string_view path, bool (*)(const Component&),
+                                             std::string_view) {
+    fail("no object named '" + std::string(path) + "' in this scene");
+}
+
+}  // namespace beatpad

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/asset_store.h"
+#include "platform/object_ref.h"
+
+namespace beatpad {
+
+class Component;
+
+// What field codecs read against: the assets, the objects that references
+// name, and the JSON pointer of the value being read, for error messages.
+// This base knows no objects; scene loading overrides the lookups.
+class SceneReadContext {
+  public:
+    // With a non-empty assets root, asset paths are also checked on disk, so
+    // a symbolic link cannot lead out of it.
+    explicit SceneReadContext(AssetStore& assets, std::filesystem::path assetsRoot = {});
+    virtual ~SceneReadContext() = default;
+    SceneReadContext(const SceneReadContext&) = delete;
+    SceneReadContext& operator=(const SceneReadContext&) = delete;
+
+    const std::string& pointer() const { return pointer_; }
+    // Throws SceneDataError for the value being read.
+    [[noreturn]] void fail(std::string message) const;
+
+    // Descends into a member or an element for the lifetime of the step.
+    class Step {
+      public:
+        Step(SceneReadContext& context, std::string_view key);
+        Step(SceneReadContext& context, std::size_t index);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+      private:
+        SceneReadContext& context_;
+        std::size_t restoredLength_;
+    };
+
+    // The asset a string value names, relative to the assets folder.
+    SpriteRef sprite(const nlohmann::json& value);
+    AudioClipRef clip(const nlohmann::json& value);
+
+    // The object a name path ("Parent/Child") names; fails when there is none.
+    virtual ObjectRef object(std::string_view path);
+    // The first component of the object at path for which matches holds;
+    // fails when the object has none. typeName is for the message.
+    virtual const Component* component(std::string_view path, bool (*matches)(const Component&),
+                                       std::string_view typeName);
+
+  private:
+    std::string checkedAssetPath(const nlohmann::json& value) const;
+
+    AssetStore& assets_;
+    std::filesystem::path assetsRoot_;
+    std::string pointer_;
+};
+
+// Appends a reference token to a JSON pointer, escaping '~' and '/'.
+void appendPointerToken(std::string& pointer, std::string_view token);
+
+}  // namespace beatpad
