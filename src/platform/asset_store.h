@@ -11,7 +11,7 @@ namespace beatpad {
 // every reference to one path shares one asset. Null when it cannot be loaded
 // (after logging why).
 class AssetStore {
-public:
+  public:
     virtual ~AssetStore() = default;
     virtual SpriteRef sprite(std::string_view path) = 0;
     virtual AudioClipRef clip(std::string_view path) = 0;

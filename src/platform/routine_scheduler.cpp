@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/log.h"
+#include "platform/time.h"
 
 namespace beatpad {
 
@@ -143,7 +144,7 @@ void RoutineScheduler::resumeTimedWaiters(double gameTime) {
         if (!isRunning(t.id)) {
             continue;
         }
-        if (t.due <= gameTime) {
+        if (t.due <= gameTime + kTimeSlack) {
             resume(t.id);
         } else {
             timed_.push_back(t);

@@ -10,6 +10,7 @@
 #include "platform/input_state.h"
 #include "platform/log.h"
 #include "platform/memory_preferences_store.h"
+#include "platform/preferences_store.h"
 #include "platform/renderable.h"
 #include "platform/screen.h"
 
@@ -455,7 +456,7 @@ void World::runDelayedCalls() {
         if (target == nullptr) {
             continue;
         }
-        if (call.due <= time_.time) {
+        if (call.due <= time_.time + kTimeSlack) {
             invokeHandler(*target, call.method);
         } else {
             delayed_.push_back(call);
@@ -467,12 +468,12 @@ void World::runDelayedCalls() {
 void World::runFrame(double realDeltaSeconds) {
     ++time_.frameCount;
     trace_.setFrame(time_.frameCount);
-    float real = static_cast<float>(
-        std::clamp(realDeltaSeconds, 0.0, static_cast<double>(time_.maximumFrameDelta)));
-    time_.unscaledFrameDelta = real;
-    time_.frameDelta = real * time_.timeScale;
+    double real = std::clamp(realDeltaSeconds, 0.0, time_.maximumFrameDelta);
+    double scaled = real * static_cast<double>(time_.timeScale);
+    time_.unscaledFrameDelta = static_cast<float>(real);
+    time_.frameDelta = static_cast<float>(scaled);
     time_.unscaledTime += real;
-    time_.time += static_cast<double>(time_.frameDelta);
+    time_.time += scaled;
 
     input_->beginFrame();
     if (hooks_ != nullptr) {
@@ -480,9 +481,8 @@ void World::runFrame(double realDeltaSeconds) {
     }
     runPendingStarts();
 
-    while (time_.timeScale > 0.0f &&
-           time_.fixedTime + static_cast<double>(time_.fixedStep) <= time_.time) {
-        time_.fixedTime += static_cast<double>(time_.fixedStep);
+    while (time_.timeScale > 0.0f && time_.fixedTime + time_.fixedStep <= time_.time + kTimeSlack) {
+        time_.fixedTime += time_.fixedStep;
         time_.inFixedStep = true;
         runFixedStep();
         time_.inFixedStep = false;

@@ -36,8 +36,8 @@ class FrameHooks {
 };
 
 struct WorldSettings {
-    float fixedStep = 0.02f;
-    float maximumFrameDelta = 0.25f;
+    double fixedStep = 0.02;
+    double maximumFrameDelta = 0.25;
     std::vector<std::string> sortingLayers{"Default"};
     std::vector<std::string> buildList;
     int screenWidth = 540;

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+#include "platform/world.h"
+
+namespace beatpad {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Runner : public Component {
+  public:
+    Journal* journal = nullptr;
+    void note(const std::string& s) { journal->push_back(s); }
+    void later() { note("later"); }
+};
+
+enum class Wait { FixedStep, Frame, Seconds, Condition };
+
+struct WaitCase {
+    const char* name;
+    Wait wait;
+    float seconds;  // for Seconds
+    float timeScale;
+    double frameLength;
+    int framesUntilResumed;  // -1: not within 20 frames
+};
+
+class RoutineWaits : public ::testing::TestWithParam<WaitCase> {};
+
+Routine waitOnce(Runner& r, Wait wait, float seconds, const bool& flag) {
+    r.note("begin");
+    switch (wait) {
+        case Wait::FixedStep:
+            co_await nextFixedStep();
+            break;
+        case Wait::Frame:
+            co_await nextFrame();
+            break;
+        case Wait::Seconds:
+            co_await waitSeconds(seconds);
+            break;
+        case Wait::Condition:
+            co_await waitUntil([&flag] { return flag; });
+            break;
+    }
+    r.note("resumed");
+}
+
+TEST_P(RoutineWaits, ResumesAfterExpectedFrames) {
+    const WaitCase& c = GetParam();
+    World world;
+    world.setTimeScale(c.timeScale);
+    Journal journal;
+    auto& runner = world.createObject("r")->addComponent<Runner>();
+    runner.journal = &journal;
+    bool flag = false;
+    runner.startRoutine(waitOnce(runner, c.wait, c.seconds, flag));
+    ASSERT_EQ(journal, Journal{"begin"}) << "the first step runs inside startRoutine";
+    int resumedAt = -1;
+    for (int frame = 1; frame <= 20 && resumedAt < 0; ++frame) {
+        if (frame == 3) {
+            flag = true;
+        }
+        world.runFrame(c.frameLength);
+        if (journal.size() == 2) {
+            resumedAt = frame;
+        }
+    }
+    EXPECT_EQ(resumedAt, c.framesUntilResumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoutineWaits,
+    ::testing::Values(
+        // 1/60 s frames against 0.02 s fixed steps: the first fixed step falls in frame 2.
+        WaitCase{"FixedStepAtSixtyHz", Wait::FixedStep, 0, 1.0f, 1.0 / 60, 2},
+        WaitCase{"FixedStepAtFiftyHz", Wait::FixedStep, 0, 1.0f, 0.02, 1},
+        WaitCase{"FixedStepTimeScaleZero", Wait::FixedStep, 0, 0.0f, 0.02, -1},
+        WaitCase{"FixedStepTimeScaleSlow", Wait::FixedStep, 0, 0.3f, 0.02, 4},
+        WaitCase{"NextFrame", Wait::Frame, 0, 1.0f, 0.02, 1},
+        WaitCase{"NextFrameTimeScaleZero", Wait::Frame, 0, 0.0f, 0.02, 1},
+        WaitCase{"TenthOfSecond", Wait::Seconds, 0.1f, 1.0f, 0.02, 5},
+        WaitCase{"TenthOfSecondSlow", Wait::Seconds, 0.1f, 0.3f, 0.02, 17},
+        WaitCase{"SecondsTimeScaleZero", Wait::Seconds, 0.1f, 0.0f, 0.02, -1},
+        WaitCase{"ZeroSecondsWaitsForAFrame", Wait::Seconds, 0.0f, 1.0f, 0.02, 1},
+        WaitCase{"ConditionSetInFrameThree", Wait::Condition, 0, 1.0f, 0.02, 3},
+        WaitCase{"ConditionIgnoresTimeScale", Wait::Condition, 0, 0.0f, 0.02, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Routine child(Runner& r) {
+    r.note("child begin");
+    co_await nextFixedStep();
+    r.note("child end");
+}
+
+Routine parent(Runner& r) {
+    r.note("parent begin");
+    co_await r.startRoutine(child(r));
+    r.note("parent end");
+}
+
+TEST(Routines, WaitForAnotherRoutineResumesWhenItFinishes) {
+    World world;
+    Journal journal;
+    auto& runner = world.createObject("r")->addComponent<Runner>();
+    runner.journal = &journal;
+    runner.startRoutine(parent(runner));
+    EXPECT_EQ(journal, (Journal{"parent begin", "child begin"}));
+    world.runFrame(0.02);
+    EXPECT_EQ(journal, (Journal{"parent begin", "child begin", "child end", "parent end"}));
+}
+
+Routine forever(Runner& r, int& steps) {
+    for (;;) {
+        ++steps;
+        co_await nextFixedStep();
+        r.note("step");
+    }
+}
+
+Routine destroySelfThenContinue(Runner& r) {
+    r.world().destroy(&r.object());
+    co_await nextFixedStep();
+    r.note("resumed after destroy");
+}
+
+TEST(Routines, DestroyedOwnerIsNeverResumed) {
+    World world;
+    Journal journal;
+    auto& runner = world.createObject("r")->addComponent<Runner>();
+    runner.journal = &journal;
+    int steps = 0;
+    RoutineRef loop = runner.startRoutine(forever(runner, steps));
+    world.runFrame(0.02);
+    EXPECT_EQ(steps, 2);
+    world.destroy(&runner.object());
+    world.runFrame(0.02);
+    EXPECT_TRUE(loop.finished());
+    int after = steps;
+    world.runFrame(0.02);
+    world.runFrame(0.02);
+    EXPECT_EQ(steps, after);
+}
+
+TEST(Routines, RoutineThatDestroysItsOwnerEndsWithIt) {
+    World world;
+    Journal journal;
+    auto& runner = world.createObject("r")->addComponent<Runner>();
+    runner.journal = &journal;
+    RoutineRef ref = runner.startRoutine(destroySelfThenContinue(runner));
+    world.runFrame(0.02);
+    world.runFrame(0.02);
+    EXPECT_TRUE(ref.finished());
+    EXPECT_EQ(journal, Journal{"resumed after destroy"})
+        << "destruction happens at the end of the frame, after the fixed step";
+    EXPECT_EQ(world.routines().runningCount(), 0u);
+}
+
+Routine throwing(Runner& r) {
+    r.note("before");
+    co_await nextFrame();
+    throw MissingReferenceError("gone");
+}
+
+TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
+    World world;
+    Journal journal;
+    std::vector<std::string> errors;
+    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    auto& runner = world.createObject("r")->addComponent<Runner>();
+    runner.journal = &journal;
+    RoutineRef ref = runner.startRoutine(throwing(runner));
+    world.runFrame(0.02);
+    EXPECT_TRUE(ref.finished());
+    EXPECT_EQ(errors, std::vector<std::string>{"gone"});
+}
+
+TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {
+    World world;
+    Journal journal;
+    auto& runner = world.createObject("r")->addComponent<Runner>();
+    runner.journal = &journal;
+    runner.invokeLater(&Runner::later, 0.0f);
+    EXPECT_TRUE(journal.empty());
+    world.runFrame(0.02);
+    EXPECT_EQ(journal, Journal{"later"});
+}
+
+TEST(DelayedCalls, RunInGameTimeAndEndWithTheirObject) {
+    World world;
+    Journal journal;
+    auto& kept = world.createObject("kept")->addComponent<Runner>();
+    kept.journal = &journal;
+    auto& gone = world.createObject("gone")->addComponent<Runner>();
+    gone.journal = &journal;
+    kept.invokeLater(&Runner::later, 0.1f);
+    gone.invokeLater(&Runner::later, 0.1f);
+    world.destroy(&gone.object());
+    world.setTimeScale(0.5f);
+    for (int i = 0; i < 9; ++i) {
+        world.runFrame(0.02);
+    }
+    EXPECT_TRUE(journal.empty()) << "0.09 s of game time so far";
+    world.runFrame(0.02);
+    EXPECT_EQ(journal, Journal{"later"});
+}
+
+}  // namespace
+}  // namespace beatpad

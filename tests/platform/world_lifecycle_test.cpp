@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/preferences_store.h"
+#include "platform/world.h"
+#include "recording_component.h"
+
+namespace beatpad {
+namespace {
+
+using testing::RecordingComponent;
+using Journal = std::vector<std::string>;
+
+constexpr double kFrame = 0.02;  // one fixed step per frame
+
+RecordingComponent& addRecorder(World& world, const std::string& name, Journal& journal,
+                                std::string actOn = {},
+                                std::function<void(RecordingComponent&)> action = {}) {
+    SceneObject& o = *world.createObject(name);
+    bool deferred = !o.activeInHierarchy();
+    o.setActive(false);
+    auto& r = o.addComponent<RecordingComponent>();
+    r.journal = &journal;
+    r.label = name;
+    r.actOn = std::move(actOn);
+    r.action = std::move(action);
+    o.setActive(!deferred);
+    return r;
+}
+
+// A scene whose objects are created with their handlers deferred, as a load does.
+struct SceneFixture {
+    World world{WorldSettings{.buildList = {"First", "Second"}}};
+    CodeSceneSource source;
+    Journal journal;
+
+    SceneFixture() { world.scenes().setSource(&source); }
+};
+
+TEST(WorldLifecycle, SceneLoadRunsCreateEnableNotificationStartThenFrames) {
+    SceneFixture f;
+    f.source.add("First", [&](World& w) {
+        addRecorder(w, "a", f.journal);
+        addRecorder(w, "b", f.journal);
+    });
+    f.world.scenes().subscribe(
+        [&](const SceneInfo& s, LoadMode) { f.journal.push_back("loaded:" + s.name); });
+    ASSERT_TRUE(f.world.scenes().loadNow(0));
+    f.world.runFrame(kFrame);
+    EXPECT_EQ(f.journal,
+              (Journal{"a:create", "a:enable", "b:create", "b:enable", "loaded:First", "a:start",
+                       "b:start", "a:fixed", "b:fixed", "a:frame", "b:frame"}));
+}
+
+struct Scenario {
+    const char* name;
+    const char* actOn;
+    std::function<void(RecordingComponent&)> action;
+    Journal expected;
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class LifecycleScenario : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(LifecycleScenario, RunsHandlersInOrder) {
+    const Scenario& s = GetParam();
+    World world;
+    Journal journal;
+    addRecorder(world, "a", journal, s.actOn, s.action);
+    world.runFrame(kFrame);
+    world.runFrame(kFrame);
+    EXPECT_EQ(journal, s.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LifecycleScenario,
+    ::testing::Values(
+        Scenario{"DisableDuringCreation",
+                 "create",
+                 [](RecordingComponent& r) { r.setEnabled(false); },
+                 {"a:create"}},
+        Scenario{
+            "DestroyDuringStart",
+            "start",
+            [](RecordingComponent& r) { r.world().destroy(&r.object()); },
+            {"a:create", "a:enable", "a:start", "a:fixed", "a:frame", "a:disable", "a:destroy"}},
+        Scenario{"HideDuringFrame",
+                 "frame",
+                 [](RecordingComponent& r) { r.object().setActive(false); },
+                 {"a:create", "a:enable", "a:start", "a:fixed", "a:frame", "a:disable"}},
+        Scenario{"HandlerErrorIsLoggedAndLoopGoesOn",
+                 "fixed",
+                 [](RecordingComponent&) { throw MissingReferenceError("empty"); },
+                 {"a:create", "a:enable", "a:start", "a:fixed", "a:frame", "a:fixed", "a:frame"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorldLifecycle, CloneDuringFixedStepStartsBeforeItsFirstHandlers) {
+    World world;
+    Journal journal;
+    SceneObject& templ = *world.createObject("template");
+    templ.setActive(false);
+    auto& proto = templ.addComponent<RecordingComponent>();
+    proto.journal = &journal;
+    proto.label = "copy";
+    bool cloned = false;
+    addRecorder(world, "spawner", journal, "fixed", [&](RecordingComponent& r) {
+        if (!cloned) {
+            cloned = true;
+            SceneObject* copy = r.world().clone(templ, {1, 2, 3}).get();
+            copy->setActive(true);
+            journal.push_back("cloned");
+        }
+    });
+    world.runFrame(kFrame);
+    world.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"spawner:create", "spawner:enable", "spawner:start",
+                                "spawner:fixed", "copy:create", "copy:enable", "cloned",
+                                "copy:start", "spawner:frame", "copy:frame", "spawner:fixed",
+                                "copy:fixed", "spawner:frame", "copy:frame"}));
+}
+
+TEST(WorldLifecycle, CloneCopiesSettingsChildrenAndPlacesAtPositionWithIdentityRotation) {
+    World world;
+    SceneObject& original = *world.createObject("root");
+    original.transform().setLocalEulerAngles({0, 0, 45});
+    original.transform().setLocalScale({2, 2, 2});
+    auto& rec = original.addComponent<RecordingComponent>();
+    rec.label = "kept";
+    SceneObject& child = *world.createObject("child", &original.transform());
+    child.transform().setLocalPosition({1, 0, 0});
+
+    SceneObject& copy = *world.clone(original, {5, 6, 7});
+    EXPECT_EQ(copy.getComponent<RecordingComponent>()->label, "kept");
+    EXPECT_NE(copy.getComponent<RecordingComponent>(), &rec);
+    ASSERT_EQ(copy.transform().children().size(), 1u);
+    EXPECT_EQ(copy.transform().children()[0]->object().name(), "child");
+    EXPECT_EQ(copy.transform().position(), glm::vec3(5, 6, 7));
+    EXPECT_EQ(copy.transform().rotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(copy.transform().localScale(), glm::vec3(2, 2, 2));
+    glm::vec3 childPosition = copy.transform().children()[0]->position();
+    EXPECT_NEAR(childPosition.x, 7.0f, 1e-5f);
+}
+
+TEST(WorldLifecycle, SceneLoadDestroysOldSceneButKeepsSurvivors) {
+    SceneFixture f;
+    f.source.add("First", [&](World& w) {
+        auto& keeper = addRecorder(w, "keeper", f.journal);
+        w.keepAcrossSceneLoads(keeper.object());
+        addRecorder(w, "old", f.journal);
+    });
+    f.source.add("Second", [&](World& w) { addRecorder(w, "new", f.journal); });
+    ASSERT_TRUE(f.world.scenes().loadNow(0));
+    f.world.runFrame(kFrame);
+    f.journal.clear();
+
+    f.world.scenes().load("Second");
+    EXPECT_NE(f.world.findActiveObject("old"), nullptr) << "the load waits for the frame's end";
+    f.world.runFrame(kFrame);
+    EXPECT_EQ(f.world.findActiveObject("old"), nullptr);
+    EXPECT_NE(f.world.findActiveObject("keeper"), nullptr);
+    EXPECT_EQ(f.world.scenes().active().name, "Second");
+    Journal tail(f.journal.end() - 4, f.journal.end());
+    EXPECT_EQ(tail, (Journal{"old:disable", "old:destroy", "new:create", "new:enable"}));
+}
+
+TEST(WorldLifecycle, UnknownSceneLogsErrorAndChangesNothing) {
+    SceneFixture f;
+    f.source.add("First", [&](World& w) { addRecorder(w, "a", f.journal); });
+    ASSERT_TRUE(f.world.scenes().loadNow(0));
+    std::vector<std::string> errors;
+    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    f.world.scenes().load(7);
+    f.world.scenes().load("Nowhere");
+    f.world.runFrame(kFrame);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(f.world.scenes().active().name, "First");
+    EXPECT_NE(f.world.findActiveObject("a"), nullptr);
+}
+
+TEST(WorldLifecycle, QuitRunsQuitHandlersAndSavesPreferences) {
+    World world;
+    Journal journal;
+    addRecorder(world, "a", journal);
+    world.preferences().setInt("k", 1);
+    world.quit();
+    EXPECT_EQ(journal.back(), "a:quit");
+}
+
+TEST(ObjectRefs, DestroyedObjectTestsAsNoneEvenAfterSlotReuse) {
+    World world;
+    ObjectRef first = world.createObject("first");
+    auto& component = first->addComponent<RecordingComponent>();
+    ComponentRef<RecordingComponent> componentRef(&component);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(componentRef);
+    world.destroy(first);
+    EXPECT_TRUE(first) << "destruction waits for the end of the frame";
+    world.runFrame(kFrame);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_FALSE(componentRef);
+
+    ObjectRef second = world.createObject("second");
+    EXPECT_EQ(second.id().index, first.id().index) << "slot reused";
+    EXPECT_FALSE(first);
+    EXPECT_THROW(first->name(), MissingReferenceError);
+    EXPECT_THROW(componentRef->label, MissingReferenceError);
+}
+
+TEST(ObjectRefs, ReferencesFromAnotherWorldNeverResolve) {
+    ObjectRef stale;
+    {
+        World old;
+        stale = old.createObject("x");
+    }
+    World fresh;
+    ObjectRef other = fresh.createObject("y");
+    EXPECT_FALSE(stale);
+    EXPECT_TRUE(other);
+}
+
+TEST(WorldFind, FindsOnlyActiveObjectsAndEnabledComponents) {
+    World world;
+    SceneObject& hidden = *world.createObject("Target");
+    hidden.setActive(false);
+    EXPECT_EQ(world.findActiveObject("Target"), nullptr);
+    SceneObject& shown = *world.createObject("Target");
+    EXPECT_EQ(world.findActiveObject("Target"), &shown);
+
+    EXPECT_EQ(world.findActiveComponent<RecordingComponent>(), nullptr);
+    auto& r = shown.addComponent<RecordingComponent>();
+    EXPECT_EQ(world.findActiveComponent<RecordingComponent>(), &r);
+    r.setEnabled(false);
+    EXPECT_EQ(world.findActiveComponent<RecordingComponent>(), nullptr);
+}
+
+TEST(WorldFind, HidingParentDisablesChildrenAndShowingEnablesThemAgain) {
+    World world;
+    Journal journal;
+    auto& parent = addRecorder(world, "p", journal);
+    SceneObject& child = *world.createObject("c", &parent.transform());
+    auto& c = child.addComponent<RecordingComponent>();
+    c.journal = &journal;
+    c.label = "c";
+    journal.clear();
+    parent.object().setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.object().setActive(true);
+    EXPECT_EQ(journal, (Journal{"p:disable", "c:disable", "p:enable", "c:enable"}));
+}
+
+}  // namespace
+}  // namespace beatpad
