@@ -217,3 +217,39 @@ TEST(DelayedCalls, RunInGameTimeAndEndWithTheirObject) {
 
 }  // namespace
 }  // namespace beatpad
+
+namespace beatpad {
+namespace {
+
+class FixedCounter : public Component {
+  public:
+    int steps = 0;
+    float lastDelta = 0.0f;
+    void onFixedStep() override {
+        ++steps;
+        lastDelta = world().deltaTime();
+    }
+};
+
+TEST(FrameLoop, LongFrameIsClampedSoAHitchCannotSpiral) {
+    World world;
+    auto& counter = world.createObject("c")->addComponent<FixedCounter>();
+    world.runFrame(3.0);
+    EXPECT_EQ(counter.steps, 12) << "0.25 s of a 3 s frame, in 0.02 s steps";
+    EXPECT_FLOAT_EQ(counter.lastDelta, 0.02f) << "inside a fixed step the delta is the step";
+    EXPECT_NEAR(world.time().time, 0.25, 1e-9);
+}
+
+TEST(FrameLoop, TimeScaleStretchesFixedSteps) {
+    World world;
+    auto& counter = world.createObject("c")->addComponent<FixedCounter>();
+    world.setTimeScale(0.5f);
+    for (int i = 0; i < 10; ++i) {
+        world.runFrame(0.02);
+    }
+    EXPECT_EQ(counter.steps, 5);
+    EXPECT_FLOAT_EQ(world.deltaTime(), 0.01f);
+}
+
+}  // namespace
+}  // namespace beatpad
