@@ -1,0 +1,9 @@
+#pragma once
+
+namespace beatpad {
+
+class ComponentRegistry;
+
+void registerAdComponents(ComponentRegistry& registry);
+
+}  // namespace beatpad
