@@ -27,6 +27,7 @@ class QuadBatch {
         SDL_Texture* texture;
         int firstVertex;
         int firstIndex;
+        int vertexCount;
         int indexCount;
     };
 

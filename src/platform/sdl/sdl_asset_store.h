@@ -6,16 +6,12 @@
 #include <string_view>
 
 #include "platform/asset_store.h"
+#include "platform/sdl/sprite_import.h"
 
 namespace beatpad {
 
 class SdlAudioOutput;
 class SdlTextures;
-
-struct SpriteImportDefaults {
-    float pixelsPerUnit = 100.0f;
-    glm::vec2 pivot{0.5f, 0.5f};
-};
 
 // Sprites from PNG files and clips from WAV files under the assets root,
 // loaded once per path. A sprite's pixels per unit and pivot come from the
@@ -24,7 +20,7 @@ struct SpriteImportDefaults {
 class SdlAssetStore : public AssetStore {
   public:
     SdlAssetStore(std::filesystem::path root, SdlTextures& textures, SdlAudioOutput& audio,
-                  SpriteImportDefaults defaults = {});
+                  SpriteImport defaults = {});
 
     SpriteRef sprite(std::string_view path) override;
     AudioClipRef clip(std::string_view path) override;
@@ -35,7 +31,7 @@ class SdlAssetStore : public AssetStore {
     std::filesystem::path root_;
     SdlTextures& textures_;
     SdlAudioOutput& audio_;
-    SpriteImportDefaults defaults_;
+    SpriteImport defaults_;
     std::map<std::string, SpriteRef, std::less<>> sprites_;
     std::map<std::string, AudioClipRef, std::less<>> clips_;
 };

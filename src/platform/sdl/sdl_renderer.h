@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/sdl/hierarchy_order.h"
@@ -16,6 +17,7 @@ class SdlTextures;
 class SdlVideo;
 class SpriteRenderer;
 class TextLabel;
+class Transform;
 class World;
 
 struct RendererSettings {
@@ -38,10 +40,16 @@ class SdlRenderer {
   private:
     struct Entry {
         std::uint64_t key;
+        std::uint32_t sequence;  // keeps an object's renderables in their order
         Renderable* renderable;
+    };
+    struct ParentCache {
+        const Transform* parent = nullptr;
+        glm::mat4 pixelFromParent{1.0f};
     };
 
     void collect(World& world);
+    glm::mat4 pixelFromLocal(const Transform& transform, const glm::mat4& pixelFromWorld);
     void addSprite(const SpriteRenderer& sprite, const glm::mat4& pixelFromWorld);
     void addText(const TextLabel& label, const Camera& camera, const glm::mat4& pixelFromWorld);
 
@@ -52,6 +60,7 @@ class SdlRenderer {
     HierarchyOrder hierarchy_;
     QuadBatch batch_;
     std::vector<Entry> entries_;
+    ParentCache parentCache_;
     int lastGeometryCalls_ = 0;
 };
 

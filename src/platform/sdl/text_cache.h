@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/text_label.h"
@@ -36,11 +37,24 @@ class TextCache {
     void endFrame();
 
   private:
+    struct KeyView {
+        std::string_view text;
+        int pixelSize;
+        TextAlignment alignment;
+    };
     struct Key {
         std::string text;
         int pixelSize;
         TextAlignment alignment;
-        friend bool operator<(const Key& a, const Key& b);
+        KeyView view() const { return {text, pixelSize, alignment}; }
+    };
+    // Looks up by a view, so finding cached text copies no string.
+    struct KeyOrder {
+        using is_transparent = void;
+        static bool less(const KeyView& a, const KeyView& b);
+        bool operator()(const Key& a, const Key& b) const { return less(a.view(), b.view()); }
+        bool operator()(const Key& a, const KeyView& b) const { return less(a.view(), b); }
+        bool operator()(const KeyView& a, const Key& b) const { return less(a, b.view()); }
     };
     struct Entry {
         Text text;
@@ -53,7 +67,7 @@ class TextCache {
     std::filesystem::path fontPath_;
     bool fontMissing_ = false;
     std::unordered_map<int, TTF_Font*> fonts_;
-    std::map<Key, Entry, std::less<>> entries_;
+    std::map<Key, Entry, KeyOrder> entries_;
     std::uint64_t frame_ = 0;
 };
 

@@ -1,0 +1,72 @@
+#include "platform/sdl/mix_monitor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/log.h"
+
+namespace beatpad {
+namespace {
+
+// -60 dBFS of a 16-bit sample.
+constexpr int kSilenceThreshold = 33;
+constexpr float kFullScale = 32768.0f;
+
+}  // namespace
+
+void MixMonitor::consume(const std::int16_t* samples, std::size_t count) {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < count; ++i) {
+        int magnitude = std::abs(static_cast<int>(samples[i]));
+        peak_ = std::max(peak_, magnitude);
+        sumOfSquares_ += static_cast<double>(magnitude) * magnitude;
+        if (magnitude >= kSilenceThreshold) {
+            ++nonSilent_;
+        }
+    }
+    samples_ += count;
+    if (recording_) {
+        recording_->write(samples, count);
+    }
+}
+
+MixStatistics MixMonitor::statistics() const {
+    std::lock_guard lock(mutex_);
+    MixStatistics s;
+    s.samples = samples_;
+    s.nonSilentSamples = nonSilent_;
+    s.peak = static_cast<float>(peak_) / kFullScale;
+    if (samples_ > 0) {
+        s.rms = static_cast<float>(std::sqrt(sumOfSquares_ / static_cast<double>(samples_))) /
+                kFullScale;
+    }
+    return s;
+}
+
+void MixMonitor::resetStatistics() {
+    std::lock_guard lock(mutex_);
+    samples_ = 0;
+    nonSilent_ = 0;
+    sumOfSquares_ = 0.0;
+    peak_ = 0;
+}
+
+bool MixMonitor::record(const std::filesystem::path& file, int frequency, int channels) {
+    auto writer = std::make_unique<WavWriter>(file, frequency, channels);
+    if (!writer->isOpen()) {
+        log::error("cannot record the sound to " + file.string());
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    recording_ = std::move(writer);
+    return true;
+}
+
+void MixMonitor::stopRecording() {
+    std::unique_ptr<WavWriter> finished;
+    std::lock_guard lock(mutex_);
+    finished = std::move(recording_);
+}
+
+}  // namespace beatpad

@@ -1,0 +1,57 @@
+#include "platform/sdl/quad_batch.h"
+
+namespace beatpad {
+namespace {
+
+// Nearer than this to the eye plane a corner cannot be divided safely.
+constexpr float kMinimumDepth = 1e-6f;
+
+}  // namespace
+
+void QuadBatch::add(SDL_Texture* texture, const glm::mat4& pixelFromLocal, glm::vec2 low,
+                    glm::vec2 high, SDL_Color colour) {
+    // The corners of a local rectangle are one point plus the two edge vectors.
+    glm::vec4 origin = pixelFromLocal * glm::vec4(low, 0.0f, 1.0f);
+    glm::vec4 across = pixelFromLocal[0] * (high.x - low.x);
+    glm::vec4 upward = pixelFromLocal[1] * (high.y - low.y);
+    const glm::vec4 corners[4] = {origin, origin + across, origin + across + upward,
+                                  origin + upward};
+    // Texture rows run downwards, local y upwards.
+    static constexpr SDL_FPoint kTexCoords[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (const glm::vec4& c : corners) {
+        if (c.w < kMinimumDepth) {
+            return;
+        }
+    }
+
+    if (runs_.empty() || runs_.back().texture != texture) {
+        runs_.push_back(
+            {texture, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()), 0, 0});
+    }
+    Run& run = runs_.back();
+    int base = run.vertexCount;
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4& c = corners[i];
+        vertices_.push_back({{c.x / c.w, c.y / c.w}, colour, kTexCoords[i]});
+    }
+    for (int offset : {0, 1, 2, 0, 2, 3}) {
+        indices_.push_back(base + offset);
+    }
+    run.vertexCount += 4;
+    run.indexCount += 6;
+}
+
+int QuadBatch::flush(SDL_Renderer* renderer) {
+    int calls = 0;
+    for (const Run& run : runs_) {
+        SDL_RenderGeometry(renderer, run.texture, vertices_.data() + run.firstVertex,
+                           run.vertexCount, indices_.data() + run.firstIndex, run.indexCount);
+        ++calls;
+    }
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+    return calls;
+}
+
+}  // namespace beatpad

@@ -1,0 +1,60 @@
+#include "platform/sdl/sdl_asset_store.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/log.h"
+#include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sdl_textures.h"
+
+namespace beatpad {
+
+SdlAssetStore::SdlAssetStore(std::filesystem::path root, SdlTextures& textures,
+                             SdlAudioOutput& audio, SpriteImport defaults)
+    : root_(std::move(root)), textures_(textures), audio_(audio), defaults_(defaults) {}
+
+SpriteRef SdlAssetStore::sprite(std::string_view path) {
+    // A failure is kept too, so a missing file is reported once.
+    if (auto found = sprites_.find(path); found != sprites_.end()) {
+        return found->second;
+    }
+    std::string key(path);
+    SpriteRef loaded = loadSprite(key);
+    sprites_.emplace(std::move(key), loaded);
+    return loaded;
+}
+
+AudioClipRef SdlAssetStore::clip(std::string_view path) {
+    if (auto found = clips_.find(path); found != clips_.end()) {
+        return found->second;
+    }
+    std::string key(path);
+    AudioClipRef loaded = audio_.load(root_ / key, key);
+    clips_.emplace(std::move(key), loaded);
+    return loaded;
+}
+
+SpriteRef SdlAssetStore::loadSprite(const std::string& path) {
+    std::filesystem::path file = root_ / path;
+    SDL_Surface* pixels = IMG_Load(file.string().c_str());
+    if (pixels == nullptr) {
+        log::error("cannot load the sprite " + file.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path = path;
+    sprite->width = pixels->w;
+    sprite->height = pixels->h;
+    sprite->texture = textures_.add(*pixels);
+    SDL_FreeSurface(pixels);
+    if (sprite->texture < 0) {
+        log::error("cannot make a texture of the sprite " + file.string() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SpriteImport import = readSpriteImport(file, defaults_);
+    sprite->pixelsPerUnit = import.pixelsPerUnit;
+    sprite->pivot = import.pivot;
+    return sprite;
+}
+
+}  // namespace beatpad

@@ -1,0 +1,117 @@
+#include "platform/sdl/sdl_audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/log.h"
+
+namespace beatpad {
+namespace {
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SDLCALL watchMix(void* monitor, Uint8* stream, int bytes) {
+    static_cast<MixMonitor*>(monitor)->consume(reinterpret_cast<const std::int16_t*>(stream),
+                                               static_cast<std::size_t>(bytes) / 2);
+}
+
+// The length of a WAV file's sound, read without an audio device.
+std::optional<float> measureWav(const std::filesystem::path& file) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(file.string().c_str(), &spec, &samples, &bytes) == nullptr) {
+        return std::nullopt;
+    }
+    SDL_FreeWAV(samples);
+    float bytesPerSecond =
+        static_cast<float>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return bytesPerSecond > 0.0f ? static_cast<float>(bytes) / bytesPerSecond : 0.0f;
+}
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::warning(std::string("no audio device, running silently: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, 2, settings.chunkSamples) != 0) {
+        log::warning(std::string("no audio device, running silently: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+    Mix_AllocateChannels(settings.mixingChannels);
+    // The mixer was opened without leave to change the sample format, so the
+    // monitor always sees signed 16-bit samples.
+    Mix_SetPostMix(watchMix, &monitor_);
+    open_ = true;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (!open_) {
+        return;
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks_) {
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::setMasterVolume(float volume) {
+    if (open_) {
+        Mix_MasterVolume(mixerVolume(volume));
+    }
+}
+
+void SdlAudioOutput::play(const AudioClip& clip, float volume) {
+    if (!open_ || clip.backendId < 0 ||
+        static_cast<std::size_t>(clip.backendId) >= chunks_.size()) {
+        return;
+    }
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        channel = Mix_GroupOldest(-1);
+    }
+    // The volume is set before the channel starts, so no sample is mixed at
+    // the previous play's volume.
+    Mix_Volume(channel, mixerVolume(volume));
+    Mix_PlayChannel(channel, chunks_[static_cast<std::size_t>(clip.backendId)], 0);
+}
+
+AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string assetPath) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = std::move(assetPath);
+    if (!open_) {
+        std::optional<float> length = measureWav(file);
+        if (!length) {
+            log::error("cannot load the clip " + file.string() + ": " + SDL_GetError());
+            return nullptr;
+        }
+        clip->lengthSeconds = *length;
+        return clip;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (chunk == nullptr) {
+        log::error("cannot load the clip " + file.string() + ": " + Mix_GetError());
+        return nullptr;
+    }
+    float bytesPerSecond = static_cast<float>(frequency_) * outputChannels_ * 2;
+    clip->lengthSeconds = static_cast<float>(chunk->alen) / bytesPerSecond;
+    clip->backendId = static_cast<int>(chunks_.size());
+    chunks_.push_back(chunk);
+    return clip;
+}
+
+}  // namespace beatpad

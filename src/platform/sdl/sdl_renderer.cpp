@@ -1,0 +1,158 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "platform/camera.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_textures.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text_label.h"
+#include "platform/world.h"
+
+namespace beatpad {
+namespace {
+
+Uint8 channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color toSdl(const Colour& c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Normalised device coordinates (y up) to view pixels (y down), kept
+// homogeneous so the perspective divide comes after it.
+glm::mat4 pixelFromDevice(glm::ivec2 view) {
+    glm::mat4 m(1.0f);
+    m[0][0] = view.x * 0.5f;
+    m[1][1] = view.y * -0.5f;
+    m[3][0] = view.x * 0.5f;
+    m[3][1] = view.y * 0.5f;
+    return m;
+}
+
+// One sort key: sorting layer, then sorting order, then hierarchy order.
+std::uint64_t sortKey(const Renderable& r, std::uint32_t rank) {
+    auto layer = static_cast<std::uint64_t>(std::clamp(r.sortingLayer(), 0, 0xFF));
+    auto order =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.sortingOrder) ^ 0x80000000u);
+    return layer << 56 | order << 24 | std::min<std::uint64_t>(rank, 0xFFFFFF);
+}
+
+template <class T>
+const T* as(const Renderable& r) {
+    // The exact type is the common case and much cheaper than a dynamic cast.
+    if (*r.type().info == typeid(T)) {
+        return static_cast<const T*>(&r);
+    }
+    return dynamic_cast<const T*>(&r);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SdlVideo& video, SdlTextures& textures, RendererSettings settings)
+    : video_(video),
+      textures_(textures),
+      settings_(std::move(settings)),
+      text_(video.renderer(), settings_.fontPath) {}
+
+void SdlRenderer::collect(World& world) {
+    hierarchy_.rebuild(world);
+    entries_.clear();
+    std::uint32_t sequence = 0;
+    for (Renderable* r : world.renderables()) {
+        entries_.push_back({sortKey(*r, hierarchy_.rank(r->object())), sequence++, r});
+    }
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+}
+
+void SdlRenderer::draw(World& world) {
+    SDL_Renderer* renderer = video_.renderer();
+    video_.beginFrame(world.screen());
+    Camera* camera = world.mainCamera();
+    SDL_Color clear = camera != nullptr ? toSdl(camera->backgroundColour) : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+    lastGeometryCalls_ = 0;
+    if (camera == nullptr) {
+        text_.endFrame();
+        return;
+    }
+
+    collect(world);
+    glm::mat4 pixelFromWorld = pixelFromDevice(video_.viewSize()) * camera->viewProjection();
+    parentCache_ = {};
+    for (const Entry& e : entries_) {
+        if (const auto* sprite = as<SpriteRenderer>(*e.renderable)) {
+            addSprite(*sprite, pixelFromWorld);
+        } else if (const auto* label = as<TextLabel>(*e.renderable)) {
+            addText(*label, *camera, pixelFromWorld);
+        }
+    }
+    lastGeometryCalls_ = batch_.flush(renderer);
+    text_.endFrame();
+}
+
+glm::mat4 SdlRenderer::pixelFromLocal(const Transform& t, const glm::mat4& pixelFromWorld) {
+    // Siblings are drawn one after another, so their parent's matrix is
+    // worked out once for the run rather than once per child.
+    const Transform* parent = t.parent();
+    if (parent == nullptr) {
+        return pixelFromWorld * t.localMatrix();
+    }
+    if (parentCache_.parent != parent) {
+        parentCache_ = {parent, pixelFromWorld * parent->localToWorld()};
+    }
+    return parentCache_.pixelFromParent * t.localMatrix();
+}
+
+void SdlRenderer::addSprite(const SpriteRenderer& s, const glm::mat4& pixelFromWorld) {
+    if (s.colour.a <= 0.0f) {
+        return;
+    }
+    glm::vec2 size = s.worldSize();
+    glm::vec2 pivot = s.sprite ? s.sprite->pivot : glm::vec2(0.5f);
+    batch_.add(textures_.get(s.sprite ? s.sprite->texture : -1),
+               pixelFromLocal(s.transform(), pixelFromWorld), -pivot * size,
+               (glm::vec2(1.0f) - pivot) * size, toSdl(s.colour));
+}
+
+void SdlRenderer::addText(const TextLabel& label, const Camera& camera,
+                          const glm::mat4& pixelFromWorld) {
+    if (label.colour.a <= 0.0f) {
+        return;
+    }
+    float viewHeight = static_cast<float>(video_.viewSize().y);
+    int pixelSize = static_cast<int>(
+        std::lround(label.fontSize * viewHeight / static_cast<float>(settings_.referenceHeight)));
+    const TextCache::Text* text = text_.get(label.text, pixelSize, label.alignment);
+    if (text == nullptr) {
+        return;
+    }
+    // World units per view pixel where the label stands, so the text keeps
+    // its size on screen at scale 1.
+    float viewWorldHeight;
+    if (camera.orthographic) {
+        viewWorldHeight = 2.0f * camera.orthographicSize;
+    } else {
+        float distance = glm::dot(label.transform().position() - camera.transform().position(),
+                                  camera.transform().forward());
+        viewWorldHeight = 2.0f * distance * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    }
+    glm::vec2 size = glm::vec2(text->width, text->height) * (viewWorldHeight / viewHeight);
+    float half = label.boxSize.x * 0.5f;
+    float left = label.alignment == TextAlignment::Left    ? -half
+                 : label.alignment == TextAlignment::Right ? half - size.x
+                                                           : -size.x * 0.5f;
+    batch_.add(text->texture, pixelFromLocal(label.transform(), pixelFromWorld),
+               {left, -size.y * 0.5f}, {left + size.x, size.y * 0.5f}, toSdl(label.colour));
+}
+
+}  // namespace beatpad
