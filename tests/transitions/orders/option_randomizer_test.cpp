@@ -5,46 +5,24 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "order_test_support.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
-#include "transitions/orders/random_draw.h"
 
 namespace beatpad {
 namespace {
 
-struct LogLine {
-    LogLevel level;
-    std::string text;
-};
-
-// Scripted draws: hands out the given numbers and records each request.
-class ScriptedDraws {
-  public:
-    explicit ScriptedDraws(std::vector<int> numbers)
-        : numbers_(std::move(numbers)), scope_([this](int min, int max) {
-              requests.emplace_back(min, max);
-              return numbers_.at(requests.size() - 1);
-          }) {}
-
-    std::vector<std::pair<int, int>> requests;
-
-  private:
-    std::vector<int> numbers_;
-    ScopedRandomDraw scope_;
-};
+using testing::CapturedLog;
+using testing::ScriptedDraws;
 
 template <class Option>
 class OptionRandomizerTest : public ::testing::Test {
   protected:
     static constexpr std::int32_t count = static_cast<std::int32_t>(Option::Random);
 
-    std::vector<LogLine> lines;
-    ScopedLogSink sink{[this](LogLevel level, std::string_view text) {
-        lines.push_back({level, std::string(text)});
-    }};
+    CapturedLog log;
 };
 
 using Options =
@@ -60,7 +38,7 @@ TYPED_TEST(OptionRandomizerTest, LeavesEveryOtherNumberAloneWithoutDrawing) {
         EXPECT_EQ(static_cast<std::int32_t>(option), stored);
     }
     EXPECT_TRUE(draws.requests.empty());
-    EXPECT_TRUE(this->lines.empty());
+    EXPECT_TRUE(this->log.lines.empty());
 }
 
 TYPED_TEST(OptionRandomizerTest, RandomTakesTheValueNumberedByOneDrawBelowTheCount) {
@@ -72,20 +50,20 @@ TYPED_TEST(OptionRandomizerTest, RandomTakesTheValueNumberedByOneDrawBelowTheCou
         EXPECT_EQ(static_cast<std::int32_t>(option), drawn);
         EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, count}}));
     }
-    EXPECT_TRUE(this->lines.empty());
+    EXPECT_TRUE(this->log.lines.empty());
 }
 
 TYPED_TEST(OptionRandomizerTest, NumberOutOfBoundsFallsBackToTheFirstValueAndSaysSo) {
     const std::int32_t count = TestFixture::count;
     for (std::int32_t drawn : {count, -1, count + 3, INT32_MIN}) {
-        this->lines.clear();
+        this->log.lines.clear();
         ScriptedDraws draws({drawn});
         auto option = TypeParam::Random;
         OptionRandomizer::ResolveRandom(option);
         EXPECT_EQ(static_cast<std::int32_t>(option), 0);
-        ASSERT_EQ(this->lines.size(), 1u);
-        EXPECT_EQ(this->lines[0].level, LogLevel::Info);
-        EXPECT_EQ(this->lines[0].text, "Random number out of bounds " + std::to_string(drawn));
+        ASSERT_EQ(this->log.lines.size(), 1u);
+        EXPECT_EQ(this->log.lines[0].level, LogLevel::Info);
+        EXPECT_EQ(this->log.lines[0].text, "Random number out of bounds " + std::to_string(drawn));
     }
 }
 
@@ -106,7 +84,7 @@ TYPED_TEST(OptionRandomizerTest, SharedSourceSpreadsEvenlyOverTheConcreteValues)
         EXPECT_NEAR(seen[static_cast<std::size_t>(value)], calls / count, calls / count / 10)
             << "value " << value;
     }
-    EXPECT_TRUE(this->lines.empty());
+    EXPECT_TRUE(this->log.lines.empty());
 }
 
 }  // namespace

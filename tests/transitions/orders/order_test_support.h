@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/log.h"
+#include "transitions/orders/order_probe.h"
+#include "transitions/orders/random_draw.h"
+
+namespace beatpad::testing {
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+    friend bool operator==(const LogLine&, const LogLine&) = default;
+};
+
+// Collects every log line for the lifetime of the object.
+class CapturedLog {
+  public:
+    CapturedLog()
+        : sink_([this](LogLevel level, std::string_view text) {
+              lines.push_back({level, std::string(text)});
+          }) {}
+    std::vector<LogLine> lines;
+
+  private:
+    ScopedLogSink sink_;
+};
+
+// Stands in for the orders' draw: hands out the given numbers in turn and
+// records the bounds of every request.
+class ScriptedDraws {
+  public:
+    explicit ScriptedDraws(std::vector<int> numbers)
+        : numbers_(std::move(numbers)), scope_([this](int min, int max) {
+              requests.emplace_back(min, max);
+              return numbers_.at(requests.size() - 1);
+          }) {}
+
+    std::vector<std::pair<int, int>> requests;
+
+  private:
+    std::vector<int> numbers_;
+    ScopedRandomDraw scope_;
+};
+
+inline const std::string kEmptyQueueWarning =
+    "You need to add transition blocks to the _transitionBlocksOrder list";
+
+// Sets an order up on a columns x rows grid after configure has set its
+// options, and keeps the order for a look at its fields afterwards.
+template <class Order>
+struct SetUpOrder {
+    template <class Configure>
+    SetUpOrder(std::int32_t w, std::int32_t h, Configure configure)
+        : order(probe.addOrder<Order>()), columns(w), rows(h) {
+        configure(order);
+        groups = probe.setup(order, columns, rows);
+    }
+    SetUpOrder(std::int32_t w, std::int32_t h) : SetUpOrder(w, h, [](Order&) {}) {}
+
+    std::string picture() const { return groupPicture(groups, columns, rows); }
+
+    OrderProbe probe;
+    Order& order;
+    std::int32_t columns;
+    std::int32_t rows;
+    std::vector<CellGroup> groups;
+};
+
+}  // namespace beatpad::testing
