@@ -34,6 +34,10 @@ class TransitionOrderBase : public Component {
     void SetPercent(float percent);
     virtual void OnSetup() = 0;
 
+    std::int32_t columnCount() const { return _width; }
+    std::int32_t rowCount() const { return _height; }
+    float blockSize() const { return _blockSize; }
+
     void onFrame() override;
 
   protected:
