@@ -1,0 +1,10 @@
+#pragma once
+
+namespace beatpad {
+
+class ComponentRegistry;
+
+// AnimationController.
+void registerAnimationComponents(ComponentRegistry& registry);
+
+}  // namespace beatpad

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/colour.h"
+#include "platform/component.h"
+#include "platform/ui/click_binding.h"
+
+namespace beatpad {
+
+class SpriteRenderer;
+
+// Makes its object clickable: the hit area is the sprite of the object's
+// sprite renderer under its transform. A click (pointer down and up on the
+// same button) runs the bindings in order. Only an enabled button with
+// interactable set reacts; disabling the component is how code switches a
+// button off. While held, the sprite is tinted darker.
+class Button : public Component {
+  public:
+    bool interactable = true;
+    std::vector<ClickBinding> bindings;
+
+    Button() = default;
+    Button(const Button& other)
+        : Component(other), interactable(other.interactable), bindings(other.bindings) {}
+
+    bool reactsToPointer() const { return interactable && isActiveAndEnabled(); }
+    SpriteRenderer* hitArea() const;
+
+    bool pressed() const { return pressed_; }
+    void setPressed(bool pressed);
+
+    void onDisable() override;
+
+  private:
+    bool pressed_ = false;
+    Colour releasedColour_;
+    Colour pressedColour_;
+};
+
+}  // namespace beatpad
