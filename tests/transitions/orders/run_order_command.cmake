@@ -1,0 +1,32 @@
+# Runs `beatpad-transitions order` and checks what it prints and returns.
+#   TOOL             the program
+#   ARGS             its arguments after "order", separated by "|"
+#   EXPECTED_STDOUT  file that standard output must equal (optional)
+#   EXPECTED_STDERR  file that standard error must equal (optional)
+#   EXPECTED_STATUS  exit status, 0 unless given; 2 also requires the usage text
+string(REPLACE "|" ";" arguments "${ARGS}")
+if(NOT DEFINED EXPECTED_STATUS)
+  set(EXPECTED_STATUS 0)
+endif()
+execute_process(COMMAND "${TOOL}" order ${arguments}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status STREQUAL EXPECTED_STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}\nstderr:\n${err}")
+endif()
+if(EXPECTED_STATUS EQUAL 2 AND NOT err MATCHES "usage: beatpad-transitions order NAME")
+  message(FATAL_ERROR "no usage text on standard error:\n${err}")
+endif()
+foreach(stream stdout stderr)
+  string(TOUPPER "${stream}" upper)
+  if(DEFINED EXPECTED_${upper})
+    file(READ "${EXPECTED_${upper}}" expected)
+    if(stream STREQUAL stdout)
+      set(actual "${out}")
+    else()
+      set(actual "${err}")
+    endif()
+    if(NOT actual STREQUAL expected)
+      message(FATAL_ERROR "${stream} differs\n--- expected\n${expected}--- printed\n${actual}")
+    endif()
+  endif()
+endforeach()
