@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/scene_data/template_root.h"
 #include "platform/scene_object.h"
 
 namespace beatpad {
@@ -20,7 +21,12 @@ nlohmann::json objectPath(const SceneObject* object) {
     }
     std::string path = object->name();
     for (const Transform* t = object->transform().parent(); t != nullptr; t = t->parent()) {
-        path = t->object().name() + "/" + path;
+        const SceneObject& ancestor = t->object();
+        if (t->parent() == nullptr && ancestor.isPersistent() &&
+            ancestor.name() == kTemplateRootName) {
+            break;
+        }
+        path = ancestor.name() + "/" + path;
     }
     return path;
 }

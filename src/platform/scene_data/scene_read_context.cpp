@@ -1,6 +1,7 @@
 #include "platform/scene_data/scene_read_context.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/scene_data/asset_path.h"
 #include "platform/scene_data/scene_data_error.h"
@@ -37,6 +38,13 @@ SceneReadContext::Step::Step(SceneReadContext& context, std::size_t index)
 
 SceneReadContext::Step::~Step() {
     context_.pointer_.resize(restoredLength_);
+}
+
+SceneReadContext::At::At(SceneReadContext& context, std::string pointer)
+    : context_(context), restored_(std::exchange(context.pointer_, std::move(pointer))) {}
+
+SceneReadContext::At::~At() {
+    context_.pointer_ = std::move(restored_);
 }
 
 std::string SceneReadContext::checkedAssetPath(const nlohmann::json& value) const {

@@ -43,6 +43,19 @@ class SceneReadContext {
         std::size_t restoredLength_;
     };
 
+    // Reads at an absolute pointer for the lifetime of the object.
+    class At {
+      public:
+        At(SceneReadContext& context, std::string pointer);
+        ~At();
+        At(const At&) = delete;
+        At& operator=(const At&) = delete;
+
+      private:
+        SceneReadContext& context_;
+        std::string restored_;
+    };
+
     // The asset a string value names, relative to the assets folder.
     SpriteRef sprite(const nlohmann::json& value);
     AudioClipRef clip(const nlohmann::json& value);

@@ -54,6 +54,10 @@ struct Good {
     const char* written;
 };
 
+void PrintTo(const Good& c, std::ostream* out) {
+    *out << c.type << " " << c.input;
+}
+
 class FieldCodecReads : public ::testing::TestWithParam<Good> {};
 
 TEST_P(FieldCodecReads, AndWritesBackTheValue) {
@@ -92,6 +96,10 @@ struct Bad {
     const char* pointer;
     const char* message;
 };
+
+void PrintTo(const Bad& c, std::ostream* out) {
+    *out << c.type << " " << c.input;
+}
 
 class FieldCodecRejects : public ::testing::TestWithParam<Bad> {};
 

@@ -1,0 +1,93 @@
+#include "platform/scene_data/json_document.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace beatpad {
+namespace {
+
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+void checkDepth(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (ch == '\\') {
+                escaped = true;
+            } else if (ch == '"') {
+                inString = false;
+            }
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            if (++depth > kMaximumJsonDepth) {
+                throw SceneDataError("", "nested deeper than " + std::to_string(kMaximumJsonDepth) +
+                                             " levels at " + lineAndColumn(text, i));
+            }
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+}
+
+// nlohmann's text without its "[json.exception.parse_error.101] " prefix.
+std::string withoutExceptionId(const char* what) {
+    std::string text = what;
+    std::size_t end = text.find("] ");
+    return text.starts_with("[json.exception.") && end != std::string::npos ? text.substr(end + 2)
+                                                                            : text;
+}
+
+}  // namespace
+
+nlohmann::json parseJsonDocument(std::string_view text) {
+    checkDepth(text);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw SceneDataError("", withoutExceptionId(e.what()));
+    }
+}
+
+std::string readTextFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw SceneDataError("", std::string("cannot be read: ") + std::strerror(errno));
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        throw SceneDataError("", "cannot be read");
+    }
+    return std::move(text).str();
+}
+
+std::string locatedMessage(std::string_view file, const SceneDataError& error) {
+    std::string text(file);
+    if (!error.pointer().empty()) {
+        text += ':';
+        text += error.pointer();
+    }
+    return text + ": " + error.message();
+}
+
+}  // namespace beatpad

@@ -1,0 +1,258 @@
+#include "platform/scene_data/json_scene_source.h"
+
+#include "platform/log.h"
+#include "platform/scene_data/asset_path.h"
+#include "platform/scene_data/json_document.h"
+#include "platform/scene_data/scene_description.h"
+#include "platform/scene_data/scene_lookup_context.h"
+#include "platform/scene_data/scene_parser.h"
+#include "platform/scene_data/template_root.h"
+#include "platform/world.h"
+
+namespace beatpad {
+namespace {
+
+// Reads field values into stand-in components: references are checked but
+// resolve to none, since no object exists yet.
+class CheckingContext : public SceneLookupContext {
+  public:
+    CheckingContext(AssetStore& assets, std::filesystem::path assetsRoot,
+                    const SceneDescription& scene)
+        : SceneLookupContext(assets, std::move(assetsRoot), scene),
+          standIns_(scene.objects.size()) {
+        for (std::size_t i = 0; i < scene.objects.size(); ++i) {
+            for (const ComponentDescription& component : scene.objects[i].components) {
+                standIns_[i].emplace_back(component.type->create());
+            }
+        }
+    }
+
+    Component& standIn(std::size_t object, std::size_t component) {
+        return *standIns_[object][component];
+    }
+
+  protected:
+    ObjectRef objectAt(int) override { return {}; }
+    std::vector<const Component*> componentsAt(int index) override {
+        std::vector<const Component*> components;
+        for (const auto& component : standIns_[static_cast<std::size_t>(index)]) {
+            components.push_back(component.get());
+        }
+        return components;
+    }
+
+  private:
+    std::vector<std::vector<std::unique_ptr<Component>>> standIns_;
+};
+
+void checkFields(const SceneDescription& scene, CheckingContext& context) {
+    for (std::size_t i = 0; i < scene.objects.size(); ++i) {
+        const ObjectDescription& object = scene.objects[i];
+        context.setReadingTemplate(object.isTemplate);
+        for (std::size_t c = 0; c < object.components.size(); ++c) {
+            for (const FieldDescription& field : object.components[c].fields) {
+                SceneReadContext::At at(context, field.pointer);
+                field.binding->read(context.standIn(i, c), *field.value, context);
+            }
+        }
+    }
+}
+
+// Every template of a file has its own name: templates are kept by name.
+void checkTemplateNames(const SceneDescription& scene, SceneReadContext& context) {
+    for (std::size_t i = 0; i < scene.templates.size(); ++i) {
+        const ObjectDescription& later =
+            scene.objects[static_cast<std::size_t>(scene.templates[i])];
+        for (std::size_t j = 0; j < i; ++j) {
+            if (scene.objects[static_cast<std::size_t>(scene.templates[j])].name == later.name) {
+                SceneReadContext::At at(context, later.pointer);
+                SceneReadContext::Step step(context, "name");
+                context.fail("a template named '" + later.name + "' is already in this file");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+struct JsonSceneSource::Prepared {
+    std::string file;
+    SceneDescription scene;
+};
+
+// What instantiate() has made so far: the object and components of each
+// description, and which of them still need their fields read.
+struct JsonSceneSource::Build : SceneLookupContext {
+    Build(JsonSceneSource& source, World& world, const Prepared& prepared)
+        : SceneLookupContext(source.assets_, source.assetsRoot_, prepared.scene),
+          world(world),
+          prepared(prepared),
+          objects(prepared.scene.objects.size()),
+          components(prepared.scene.objects.size()) {}
+
+    World& world;
+    const Prepared& prepared;
+    std::vector<ObjectRef> objects;
+    std::vector<std::vector<Component*>> components;
+    std::vector<int> unread;
+
+  protected:
+    ObjectRef objectAt(int index) override { return objects[static_cast<std::size_t>(index)]; }
+    std::vector<const Component*> componentsAt(int index) override {
+        const auto& made = components[static_cast<std::size_t>(index)];
+        return {made.begin(), made.end()};
+    }
+};
+
+JsonSceneSource::JsonSceneSource(const ProjectSettings& settings, std::filesystem::path assetsRoot,
+                                 const ComponentRegistry& registry, AssetStore& assets)
+    : settings_(settings),
+      assetsRoot_(std::move(assetsRoot)),
+      registry_(registry),
+      assets_(assets) {}
+
+JsonSceneSource::~JsonSceneSource() = default;
+
+bool JsonSceneSource::prepare(const SceneInfo& info) {
+    const SceneEntry* entry = settings_.scene(info.name);
+    if (entry == nullptr) {
+        log::error("project.json: no scene named '" + info.name + "' in the build list");
+        return false;
+    }
+    if (std::optional<std::string> problem = assetPathProblem(entry->file, assetsRoot_)) {
+        log::error(entry->file + ": " + *problem);
+        return false;
+    }
+    std::string text;
+    try {
+        text = readTextFile(assetsRoot_ / entry->file);
+    } catch (const SceneDataError& e) {
+        log::error(locatedMessage(entry->file, e));
+        return false;
+    }
+    return prepareText(entry->file, text);
+}
+
+bool JsonSceneSource::prepareText(std::string_view file, std::string_view text) {
+    auto prepared = std::make_unique<Prepared>();
+    prepared->file = std::string(file);
+    try {
+        prepared->scene.document = parseJsonDocument(text);
+        SceneReadContext context(assets_, assetsRoot_);
+        parseSceneDescription(prepared->scene, registry_, context);
+        checkTemplateNames(prepared->scene, context);
+        CheckingContext fieldContext(assets_, assetsRoot_, prepared->scene);
+        checkFields(prepared->scene, fieldContext);
+    } catch (const SceneDataError& e) {
+        log::error(locatedMessage(file, e));
+        return false;
+    } catch (const std::exception& e) {
+        // nlohmann::json::exception among others: whatever a bad file
+        // provokes refuses the file, never the program.
+        log::error(std::string(file) + ": " + e.what());
+        return false;
+    }
+    prepared_ = std::move(prepared);
+    return true;
+}
+
+void JsonSceneSource::instantiate(World& world) {
+    if (!prepared_) {
+        return;
+    }
+    std::unique_ptr<Prepared> prepared = std::move(prepared_);
+    const SceneDescription& scene = prepared->scene;
+    Build build(*this, world, *prepared);
+
+    for (int index : scene.templates) {
+        const std::string& name = scene.objects[static_cast<std::size_t>(index)].name;
+        ObjectRef& kept = templates_[{prepared->file, name}];
+        if (SceneObject* existing = kept.get()) {
+            adoptExisting(build, index, *existing);
+        } else {
+            create(build, index, &templateRoot(world).transform());
+            kept = build.objects[static_cast<std::size_t>(index)];
+        }
+    }
+    for (int index : scene.sceneRoots) {
+        create(build, index, nullptr);
+    }
+    readFields(build);
+}
+
+SceneObject& JsonSceneSource::templateRoot(World& world) {
+    if (SceneObject* root = templateRoot_.get()) {
+        return *root;
+    }
+    templateRoot_ = world.createObject(std::string(kTemplateRootName));
+    templateRoot_->setActive(false);
+    world.keepAcrossSceneLoads(*templateRoot_);
+    return *templateRoot_;
+}
+
+void JsonSceneSource::create(Build& build, int index, Transform* parent) {
+    const ObjectDescription& description =
+        build.prepared.scene.objects[static_cast<std::size_t>(index)];
+    ObjectRef ref = build.world.createObject(description.name, parent);
+    SceneObject& object = *ref;
+    object.transform().setLocalPosition(description.position);
+    object.transform().setLocalEulerAngles(description.rotation);
+    object.transform().setLocalScale(description.scale);
+    object.setActive(description.active);
+    auto& components = build.components[static_cast<std::size_t>(index)];
+    for (const ComponentDescription& component : description.components) {
+        Component& made =
+            build.world.attach(object, component.type->create(), *component.type->type);
+        made.setEnabled(component.enabled);
+        components.push_back(&made);
+    }
+    build.objects[static_cast<std::size_t>(index)] = ref;
+    build.unread.push_back(index);
+    for (int child : description.children) {
+        create(build, child, &object.transform());
+    }
+}
+
+// A template made by an earlier load of the file: its objects stand for the
+// descriptions as far as their names agree.
+void JsonSceneSource::adoptExisting(Build& build, int index, SceneObject& object) {
+    const ObjectDescription& description =
+        build.prepared.scene.objects[static_cast<std::size_t>(index)];
+    build.objects[static_cast<std::size_t>(index)] = ObjectRef(&object);
+    auto& components = build.components[static_cast<std::size_t>(index)];
+    components.assign(object.components().begin(), object.components().end());
+    const auto& children = object.transform().children();
+    for (std::size_t i = 0; i < description.children.size() && i < children.size(); ++i) {
+        int child = description.children[i];
+        if (build.prepared.scene.objects[static_cast<std::size_t>(child)].name ==
+            children[i]->object().name()) {
+            adoptExisting(build, child, children[i]->object());
+        }
+    }
+}
+
+void JsonSceneSource::readFields(Build& build) {
+    for (int index : build.unread) {
+        const ObjectDescription& description =
+            build.prepared.scene.objects[static_cast<std::size_t>(index)];
+        build.setReadingTemplate(description.isTemplate);
+        const auto& components = build.components[static_cast<std::size_t>(index)];
+        for (std::size_t c = 0; c < description.components.size(); ++c) {
+            Component& component = *components[c];
+            for (const FieldDescription& field : description.components[c].fields) {
+                SceneReadContext::At at(build, field.pointer);
+                try {
+                    field.binding->read(component, *field.value, build);
+                } catch (const SceneDataError& e) {
+                    // Checked in prepare(); only a template of an earlier load
+                    // that no longer matches its file gets here.
+                    log::error(locatedMessage(build.prepared.file, e));
+                } catch (const std::exception& e) {
+                    log::error(build.prepared.file + ":" + field.pointer + ": " + e.what());
+                }
+            }
+        }
+    }
+}
+
+}  // namespace beatpad

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/asset_store.h"
+#include "platform/object_ref.h"
+#include "platform/scene_data/component_registry.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_manager.h"
+
+namespace beatpad {
+
+struct SceneDescription;
+
+// Builds scenes from the JSON files of the build list (docs/scene-format.md).
+// prepare() reads and checks a whole file, so a bad one is refused, with an
+// error naming the file and the JSON pointer of the bad value, before the
+// current scene is touched.
+//
+// Templates are made once per file and template name, as inactive children of
+// one object, "(templates)", that is kept across scene loads; so references to
+// them stay valid while other scenes come and go.
+class JsonSceneSource : public SceneSource {
+  public:
+    JsonSceneSource(const ProjectSettings& settings, std::filesystem::path assetsRoot,
+                    const ComponentRegistry& registry, AssetStore& assets);
+    ~JsonSceneSource() override;
+
+    bool prepare(const SceneInfo& scene) override;
+    // The scene manager calls this inside deferred activation, so handlers
+    // run only once every field is set.
+    void instantiate(World& world) override;
+
+    // prepare() for text already read; file names it in messages and in the
+    // cache of templates.
+    bool prepareText(std::string_view file, std::string_view text);
+
+  private:
+    struct Prepared;
+    struct Build;
+
+    SceneObject& templateRoot(World& world);
+    void create(Build& build, int index, Transform* parent);
+    void adoptExisting(Build& build, int index, SceneObject& object);
+    void readFields(Build& build);
+
+    const ProjectSettings& settings_;
+    std::filesystem::path assetsRoot_;
+    const ComponentRegistry& registry_;
+    AssetStore& assets_;
+    std::unique_ptr<Prepared> prepared_;
+    ObjectRef templateRoot_;
+    std::map<std::pair<std::string, std::string>, ObjectRef, std::less<>> templates_;
+};
+
+}  // namespace beatpad

@@ -1,0 +1,179 @@
+#include "platform/scene_data/project_settings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "platform/scene_data/asset_path.h"
+#include "platform/scene_data/json_document.h"
+#include "platform/scene_data/json_object_reader.h"
+
+namespace beatpad {
+namespace {
+
+// The settings name no assets; codecs still want a store to read against.
+class NoAssets : public AssetStore {
+  public:
+    SpriteRef sprite(std::string_view) override { return nullptr; }
+    AudioClipRef clip(std::string_view) override { return nullptr; }
+};
+
+template <class V>
+void readPositive(const nlohmann::json& object, std::string_view key, V& target,
+                  SceneReadContext& context) {
+    if (readMember(object, key, target, context) && !(target > 0)) {
+        SceneReadContext::Step step(context, key);
+        context.fail("must be greater than 0");
+    }
+}
+
+void readWindow(const nlohmann::json& project, ProjectSettings& settings,
+                SceneReadContext& context) {
+    auto it = project.find("window");
+    if (it == project.end()) {
+        return;
+    }
+    SceneReadContext::Step step(context, "window");
+    expectObject(*it, context, {"width", "height"});
+    readPositive(*it, "width", settings.windowWidth, context);
+    readPositive(*it, "height", settings.windowHeight, context);
+}
+
+void readSortingLayers(const nlohmann::json& project, ProjectSettings& settings,
+                       SceneReadContext& context) {
+    if (!readMember(project, "sortingLayers", settings.sortingLayers, context)) {
+        return;
+    }
+    SceneReadContext::Step step(context, "sortingLayers");
+    if (settings.sortingLayers.empty()) {
+        context.fail("at least one sorting layer is needed");
+    }
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < settings.sortingLayers.size(); ++i) {
+        SceneReadContext::Step element(context, i);
+        if (!seen.insert(settings.sortingLayers[i]).second) {
+            context.fail("sorting layer '" + settings.sortingLayers[i] + "' is listed twice");
+        }
+    }
+}
+
+void readBuildList(const nlohmann::json& project, const std::filesystem::path& assetsRoot,
+                   ProjectSettings& settings, SceneReadContext& context) {
+    auto it = project.find("buildList");
+    if (it == project.end()) {
+        return;
+    }
+    SceneReadContext::Step step(context, "buildList");
+    if (!it->is_array()) {
+        context.fail("expected an array");
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        SceneReadContext::Step element(context, i);
+        const nlohmann::json& entry = (*it)[i];
+        expectObject(entry, context, {"name", "file"});
+        SceneEntry scene;
+        readRequiredMember(entry, "name", scene.name, context);
+        readRequiredMember(entry, "file", scene.file, context);
+        if (scene.name.empty()) {
+            SceneReadContext::Step name(context, "name");
+            context.fail("a scene needs a name");
+        }
+        if (settings.scene(scene.name) != nullptr) {
+            SceneReadContext::Step name(context, "name");
+            context.fail("scene '" + scene.name + "' is listed twice");
+        }
+        if (std::optional<std::string> problem = assetPathProblem(scene.file, assetsRoot)) {
+            SceneReadContext::Step file(context, "file");
+            context.fail(std::move(*problem));
+        }
+        settings.buildList.push_back(std::move(scene));
+    }
+}
+
+void readAdvertising(const nlohmann::json& project, ProjectSettings& settings,
+                     SceneReadContext& context) {
+    auto it = project.find("advertising");
+    if (it == project.end()) {
+        return;
+    }
+    SceneReadContext::Step step(context, "advertising");
+    expectObject(*it, context, {"gameId", "testMode", "placements"});
+    readMember(*it, "gameId", settings.advertising.gameId, context);
+    readMember(*it, "testMode", settings.advertising.testMode, context);
+    readMember(*it, "placements", settings.advertising.placements, context);
+}
+
+void readFont(const nlohmann::json& project, const std::filesystem::path& assetsRoot,
+              ProjectSettings& settings, SceneReadContext& context) {
+    std::string font;
+    if (!readMember(project, "font", font, context)) {
+        return;
+    }
+    std::filesystem::path path(font);
+    if (path.is_absolute()) {
+        settings.fontPath = path;
+        return;
+    }
+    if (std::optional<std::string> problem = assetPathProblem(font, assetsRoot)) {
+        SceneReadContext::Step step(context, "font");
+        context.fail(std::move(*problem));
+    }
+    settings.fontPath = assetsRoot / path;
+}
+
+}  // namespace
+
+const SceneEntry* ProjectSettings::scene(std::string_view name) const {
+    auto it = std::find_if(buildList.begin(), buildList.end(),
+                           [&](const SceneEntry& entry) { return entry.name == name; });
+    return it != buildList.end() ? &*it : nullptr;
+}
+
+WorldSettings ProjectSettings::worldSettings() const {
+    WorldSettings world;
+    world.fixedStep = fixedStep;
+    world.sortingLayers = sortingLayers;
+    for (const SceneEntry& entry : buildList) {
+        world.buildList.push_back(entry.name);
+    }
+    world.screenWidth = windowWidth;
+    world.screenHeight = windowHeight;
+    return world;
+}
+
+ProjectSettings parseProjectSettings(std::string_view text,
+                                     const std::filesystem::path& assetsRoot) {
+    nlohmann::json project = parseJsonDocument(text);
+    NoAssets assets;
+    SceneReadContext context(assets, assetsRoot);
+    expectObject(project, context,
+                 {"window", "fixedStep", "pixelsPerUnit", "font", "sortingLayers", "buildList",
+                  "advertising"});
+    ProjectSettings settings;
+    readWindow(project, settings, context);
+    readPositive(project, "fixedStep", settings.fixedStep, context);
+    readPositive(project, "pixelsPerUnit", settings.pixelsPerUnit, context);
+    readFont(project, assetsRoot, settings, context);
+    readSortingLayers(project, settings, context);
+    readBuildList(project, assetsRoot, settings, context);
+    readAdvertising(project, settings, context);
+    return settings;
+}
+
+ProjectSettings loadProjectSettings(const std::filesystem::path& assetsRoot) {
+    try {
+        return parseProjectSettings(readTextFile(assetsRoot / "project.json"), assetsRoot);
+    } catch (const SceneDataError& e) {
+        throw ProjectSettingsError(locatedMessage("project.json", e));
+    }
+}
+
+std::optional<std::string> advertisingGameIdOverride() {
+    const char* value = std::getenv(kAdvertisingGameIdVariable);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+}  // namespace beatpad

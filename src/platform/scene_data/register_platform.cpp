@@ -1,0 +1,39 @@
+#include "platform/scene_data/register_platform.h"
+
+#include "platform/audio_source.h"
+#include "platform/camera.h"
+#include "platform/sprite_renderer.h"
+
+namespace beatpad {
+
+void registerPlatformComponents(ComponentRegistry& registry) {
+    registry.add<Camera>("Camera")
+        .field("isMain", &Camera::isMain, {.help = "The camera the scene is drawn through"})
+        .heading("Projection")
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize,
+               {.minimum = 0.0, .help = "Half the view's height in world units"})
+        .field("fieldOfView", &Camera::fieldOfView,
+               {.minimum = 1.0, .maximum = 179.0, .help = "Vertical, in degrees"})
+        .field("nearClipPlane", &Camera::nearClipPlane, {.minimum = 0.0})
+        .field("farClipPlane", &Camera::farClipPlane, {.minimum = 0.0})
+        .heading("Background")
+        .field("backgroundColour", &Camera::backgroundColour);
+
+    registry.add<SpriteRenderer>("SpriteRenderer")
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("colour", &SpriteRenderer::colour, {.help = "Tint, alpha included"})
+        .field("plainSize", &SpriteRenderer::plainSize,
+               {.help = "Size in world units when there is no sprite"})
+        .heading("Sorting")
+        .property("sortingLayerName", &SpriteRenderer::sortingLayerName,
+                  &SpriteRenderer::setSortingLayerName,
+                  {.help = "One of the project's sorting layers; later layers are drawn on top"})
+        .field("sortingOrder", &SpriteRenderer::sortingOrder,
+               {.help = "Higher is drawn on top within the layer"});
+
+    registry.add<AudioSource>("AudioSource")
+        .field("volume", &AudioSource::volume, {.minimum = 0.0, .maximum = 1.0});
+}
+
+}  // namespace beatpad

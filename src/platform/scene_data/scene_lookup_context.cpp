@@ -1,0 +1,51 @@
+#include "platform/scene_data/scene_lookup_context.h"
+
+#include "platform/scene_data/object_paths.h"
+
+namespace beatpad {
+
+SceneLookupContext::SceneLookupContext(AssetStore& assets, std::filesystem::path assetsRoot,
+                                       const SceneDescription& scene)
+    : SceneReadContext(assets, std::move(assetsRoot)), scene_(scene) {
+    sceneAndTemplates_ = scene.sceneRoots;
+    sceneAndTemplates_.insert(sceneAndTemplates_.end(), scene.templates.begin(),
+                              scene.templates.end());
+}
+
+int SceneLookupContext::find(std::string_view path) {
+    PathLookup lookup =
+        lookUpPath(scene_, readingTemplate_ ? scene_.templates : sceneAndTemplates_, path);
+    switch (lookup.result) {
+        case PathLookup::Result::Found:
+            return lookup.object;
+        case PathLookup::Result::Ambiguous:
+            fail("'" + std::string(path) + "' is ambiguous: several objects have the path '" +
+                 lookup.ambiguousPrefix + "'");
+        case PathLookup::Result::Missing:
+            break;
+    }
+    if (readingTemplate_ &&
+        lookUpPath(scene_, scene_.sceneRoots, path).result != PathLookup::Result::Missing) {
+        fail("a template refers only to templates, and '" + std::string(path) +
+             "' is in the scene");
+    }
+    fail(std::string(readingTemplate_ ? "no template named '" : "no object named '") +
+         std::string(path) + (readingTemplate_ ? "' in this file" : "' in this scene"));
+}
+
+ObjectRef SceneLookupContext::object(std::string_view path) {
+    return objectAt(find(path));
+}
+
+const Component* SceneLookupContext::component(std::string_view path,
+                                               bool (*matches)(const Component&),
+                                               std::string_view typeName) {
+    for (const Component* candidate : componentsAt(find(path))) {
+        if (matches(*candidate)) {
+            return candidate;
+        }
+    }
+    fail("object '" + std::string(path) + "' has no " + std::string(typeName));
+}
+
+}  // namespace beatpad

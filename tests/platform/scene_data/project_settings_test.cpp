@@ -1,0 +1,162 @@
+#include "platform/scene_data/project_settings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/scene_data/scene_data_error.h"
+
+namespace beatpad {
+namespace {
+
+TEST(ProjectSettings, MissingEntriesTakeTheirDefaults) {
+    ProjectSettings settings = parseProjectSettings("{}", {});
+    EXPECT_EQ(settings.windowWidth, 540);
+    EXPECT_EQ(settings.windowHeight, 960);
+    EXPECT_FLOAT_EQ(settings.fixedStep, 0.02f);
+    EXPECT_FLOAT_EQ(settings.pixelsPerUnit, 100.0f);
+    EXPECT_EQ(settings.sortingLayers, std::vector<std::string>{"Default"});
+    EXPECT_TRUE(settings.buildList.empty());
+    EXPECT_EQ(settings.fontPath, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    EXPECT_TRUE(settings.advertising.testMode);
+}
+
+TEST(ProjectSettings, ReadsAFullFile) {
+    ProjectSettings settings = parseProjectSettings(R"({
+        "window": {"width": 720, "height": 1280},
+        "fixedStep": 0.01,
+        "pixelsPerUnit": 64,
+        "font": "fonts/round.ttf",
+        "sortingLayers": ["Default", "Pads", "Transition"],
+        "buildList": [{"name": "Menu", "file": "scenes/menu.json"},
+                      {"name": "Pads", "file": "scenes/pads.json"}],
+        "advertising": {"gameId": "4711", "testMode": false,
+                        "placements": ["Banner_Android", "Interstitial_Android"]}
+    })",
+                                                    "/opt/game/assets");
+    EXPECT_EQ(settings.windowWidth, 720);
+    EXPECT_EQ(settings.windowHeight, 1280);
+    EXPECT_FLOAT_EQ(settings.fixedStep, 0.01f);
+    EXPECT_FLOAT_EQ(settings.pixelsPerUnit, 64.0f);
+    EXPECT_EQ(settings.fontPath, "/opt/game/assets/fonts/round.ttf");
+    EXPECT_EQ(settings.sortingLayers, (std::vector<std::string>{"Default", "Pads", "Transition"}));
+    ASSERT_NE(settings.scene("Pads"), nullptr);
+    EXPECT_EQ(settings.scene("Pads")->file, "scenes/pads.json");
+    EXPECT_EQ(settings.scene("Options"), nullptr);
+    EXPECT_EQ(settings.advertising.gameId, "4711");
+    EXPECT_FALSE(settings.advertising.testMode);
+    EXPECT_EQ(settings.advertising.placements,
+              (std::vector<std::string>{"Banner_Android", "Interstitial_Android"}));
+
+    WorldSettings world = settings.worldSettings();
+    EXPECT_EQ(world.buildList, (std::vector<std::string>{"Menu", "Pads"}));
+    EXPECT_EQ(world.sortingLayers, settings.sortingLayers);
+    EXPECT_FLOAT_EQ(world.fixedStep, 0.01f);
+    EXPECT_EQ(world.screenWidth, 720);
+    EXPECT_EQ(world.screenHeight, 1280);
+}
+
+struct BadProject {
+    const char* text;
+    const char* pointer;
+    const char* message;
+};
+
+void PrintTo(const BadProject& c, std::ostream* out) {
+    *out << c.text;
+}
+
+class ProjectSettingsRejects : public ::testing::TestWithParam<BadProject> {};
+
+TEST_P(ProjectSettingsRejects, WithPointerAndMessage) {
+    const BadProject& c = GetParam();
+    try {
+        parseProjectSettings(c.text, {});
+        ADD_FAILURE() << c.text << " was accepted";
+    } catch (const SceneDataError& e) {
+        EXPECT_EQ(e.pointer(), c.pointer);
+        EXPECT_EQ(e.message(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ProjectSettingsRejects,
+    ::testing::Values(
+        BadProject{"[]", "", "expected an object"},
+        BadProject{R"({"fixedstep": 0.02})", "/fixedstep", "unknown key 'fixedstep'"},
+        BadProject{R"({"window": {"width": 0}})", "/window/width", "must be greater than 0"},
+        BadProject{R"({"window": {"width": 540, "height": "960"}})", "/window/height",
+                   "expected an integer"},
+        BadProject{R"({"window": [540, 960]})", "/window", "expected an object"},
+        BadProject{R"({"fixedStep": -0.02})", "/fixedStep", "must be greater than 0"},
+        BadProject{R"({"pixelsPerUnit": 0})", "/pixelsPerUnit", "must be greater than 0"},
+        BadProject{R"({"sortingLayers": []})", "/sortingLayers",
+                   "at least one sorting layer is needed"},
+        BadProject{R"({"sortingLayers": ["Default", "UI", "Default"]})", "/sortingLayers/2",
+                   "sorting layer 'Default' is listed twice"},
+        BadProject{R"({"sortingLayers": ["Default", 3]})", "/sortingLayers/1", "expected a string"},
+        BadProject{R"({"buildList": {"Menu": "scenes/menu.json"}})", "/buildList",
+                   "expected an array"},
+        BadProject{R"({"buildList": [{"name": "Menu"}]})", "/buildList/0", "missing 'file'"},
+        BadProject{R"({"buildList": [{"name": "Menu", "file": "../menu.json"}]})",
+                   "/buildList/0/file", "asset path leaves assets/"},
+        BadProject{R"({"buildList": [{"name": "Menu", "file": "a.json"},
+                                     {"name": "Menu", "file": "b.json"}]})",
+                   "/buildList/1/name", "scene 'Menu' is listed twice"},
+        BadProject{R"({"buildList": [{"name": "", "file": "a.json"}]})", "/buildList/0/name",
+                   "a scene needs a name"},
+        BadProject{R"({"advertising": {"gameId": 4711}})", "/advertising/gameId",
+                   "expected a string"},
+        BadProject{R"({"advertising": {"testMode": "yes"}})", "/advertising/testMode",
+                   "expected true or false"},
+        BadProject{R"({"advertising": {"placement": []}})", "/advertising/placement",
+                   "unknown key 'placement'"},
+        BadProject{R"({"font": "../../etc/font.ttf"})", "/font", "asset path leaves assets/"},
+        BadProject{R"({"window": {"width": 540,})", "",
+                   "parse error at line 1, column 26: syntax error while parsing object key - "
+                   "unexpected '}'; expected string literal"}));
+
+TEST(ProjectSettings, LoadErrorsNameTheFileAndLocation) {
+    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "project_assets";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    try {
+        loadProjectSettings(root);
+        ADD_FAILURE() << "a missing file was accepted";
+    } catch (const ProjectSettingsError& e) {
+        EXPECT_EQ(std::string(e.what()), "project.json: cannot be read: No such file or directory");
+    }
+
+    std::ofstream(root / "project.json") << "{\n  \"window\": {\"width\": 540,\n  \"x\"\n}";
+    try {
+        loadProjectSettings(root);
+        ADD_FAILURE() << "a syntax error was accepted";
+    } catch (const ProjectSettingsError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "project.json: parse error at line 4, column 1: syntax error while parsing "
+                  "object separator - unexpected '}'; expected ':'");
+    }
+
+    std::ofstream(root / "project.json") << R"({"buildList": [{"name": "Menu", "file": 1}]})";
+    try {
+        loadProjectSettings(root);
+        ADD_FAILURE() << "a bad value was accepted";
+    } catch (const ProjectSettingsError& e) {
+        EXPECT_EQ(std::string(e.what()), "project.json:/buildList/0/file: expected a string");
+    }
+}
+
+TEST(ProjectSettings, GameIdentifierOverrideComesFromTheEnvironment) {
+    ::unsetenv(kAdvertisingGameIdVariable);
+    EXPECT_EQ(advertisingGameIdOverride(), std::nullopt);
+    ::setenv(kAdvertisingGameIdVariable, "", 1);
+    EXPECT_EQ(advertisingGameIdOverride(), std::nullopt);
+    ::setenv(kAdvertisingGameIdVariable, "9001", 1);
+    EXPECT_EQ(advertisingGameIdOverride(), "9001");
+    ::unsetenv(kAdvertisingGameIdVariable);
+}
+
+}  // namespace
+}  // namespace beatpad
