@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -72,6 +74,7 @@ struct BadSettings {
     const char* name;
     const char* json;
     const char* message;
+    friend void PrintTo(const BadSettings& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadSpriteSettings : public AssetFixture, public ::testing::WithParamInterface<BadSettings> {};
@@ -102,6 +105,7 @@ struct Unloadable {
     const char* path;
     const char* content;  // null: no file at all
     bool sprite;
+    friend void PrintTo(const Unloadable& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnloadableAsset : public AssetFixture, public ::testing::WithParamInterface<Unloadable> {};

@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -62,6 +64,7 @@ struct Loudness {
     float volume;
     int plays;
     float peak;
+    friend void PrintTo(const Loudness& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoudnessTest : public AudioFixture, public ::testing::WithParamInterface<Loudness> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct Batching {
     const char* name;
     std::string textures;  // one letter per quad in drawing order; '.' is untextured
     int geometryCalls;
+    friend void PrintTo(const Batching& c, std::ostream* os) { *os << c.name; }
 };
 
 class BatchingTest : public ::testing::TestWithParam<Batching> {};

@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 #include "headless_view.h"
@@ -71,6 +73,7 @@ struct Projection {
     float quadZ;
     glm::vec3 scale;
     float halfWidthPixels;
+    friend void PrintTo(const Projection& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProjectionTest : public ::testing::TestWithParam<Projection> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "headless_view.h"
 
 namespace beatpad {
@@ -19,6 +21,7 @@ struct Layering {
     const char* secondLayer;
     int secondOrder;
     bool firstOnTop;
+    friend void PrintTo(const Layering& c, std::ostream* os) { *os << c.name; }
 };
 
 class SortOrderTest : public ::testing::TestWithParam<Layering> {};

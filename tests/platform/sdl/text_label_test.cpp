@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -60,6 +62,7 @@ struct Alignment {
     const char* name;
     TextAlignment alignment;
     int boxEdge;  // the ink's first column for left, last for right, midpoint for centre
+    friend void PrintTo(const Alignment& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextAlignmentTest : public ::testing::TestWithParam<Alignment> {};

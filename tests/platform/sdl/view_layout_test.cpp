@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace beatpad {
 namespace {
 
@@ -12,6 +14,7 @@ struct Fit {
     glm::ivec2 window;
     glm::ivec2 origin;
     glm::ivec2 size;
+    friend void PrintTo(const Fit& c, std::ostream* os) { *os << c.name; }
 };
 
 class ViewLayoutFit : public ::testing::TestWithParam<Fit> {};
