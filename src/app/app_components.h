@@ -1,0 +1,9 @@
+#pragma once
+
+namespace beatpad {
+
+class ComponentRegistry;
+
+void registerAppComponents(ComponentRegistry& registry);
+
+}  // namespace beatpad
