@@ -21,8 +21,9 @@ SdlSystem::SdlSystem(bool headless) : headless_(headless) {
     // critical, which hides driver problems.
     SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
     if (headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Over any driver named in the environment: headless means no display.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         fail("cannot start SDL video", SDL_GetError());

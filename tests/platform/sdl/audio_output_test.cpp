@@ -144,9 +144,9 @@ TEST(AudioOutput, WithoutADeviceWarnsAndStaysSilent) {
             warnings.emplace_back(text);
         }
     });
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     SdlAudioOutput output;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     EXPECT_FALSE(output.available());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("no audio device"), std::string::npos) << warnings[0];
