@@ -27,10 +27,12 @@ class OrderProbe {
   public:
     OrderProbe();
 
+    // A new grid object, for the caller to add one order to.
+    SceneObject& addGrid() { return *world_.createObject("Grid"); }
     // A new grid object carrying the order, whose options the caller sets.
     template <class Order>
     Order& addOrder() {
-        return world_.createObject("Grid")->addComponent<Order>();
+        return addGrid().addComponent<Order>();
     }
 
     // Builds a columns x rows grid of unit blocks for the order; the groups

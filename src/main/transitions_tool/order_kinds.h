@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace CLI {
+class App;
+}
+
+namespace beatpad {
+
+class SceneObject;
+class TransitionOrderBase;
+
+// Bad input on a command line: the message goes out with the usage text.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The order options as given: value names or numbers, not yet read.
+struct OrderOptionArguments {
+    std::optional<std::string> corner;
+    std::optional<std::string> side;
+    std::optional<std::string> direction;
+    std::optional<std::int32_t> blocksPerGroup;
+};
+
+// --corner, --side, --direction and --blocks-per-group.
+void addOrderOptionFlags(CLI::App& app, OrderOptionArguments& arguments);
+
+struct AddedOrder {
+    TransitionOrderBase& order;
+    // "NAME=VALUE ..." of the options as the order holds them; empty for an
+    // order without options.
+    std::function<std::string()> options;
+};
+
+// One reveal order as the tool names it on its command lines.
+struct OrderKind {
+    std::string_view name;
+    // Adds the order to the object with the given options; UsageError for an
+    // option the order does not take or a value it cannot read.
+    AddedOrder (*add)(SceneObject& object, const OrderOptionArguments& arguments);
+};
+
+std::span<const OrderKind> orderKinds();
+// UsageError for a name that is none of them.
+const OrderKind& findOrderKind(std::string_view name);
+
+}  // namespace beatpad
