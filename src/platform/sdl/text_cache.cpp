@@ -9,6 +9,8 @@
 namespace beatpad {
 namespace {
 
+constexpr int kProbeSize = 32;
+
 int ttfAlignment(TextAlignment alignment) {
     switch (alignment) {
         case TextAlignment::Left:
@@ -28,7 +30,11 @@ bool TextCache::KeyOrder::less(const KeyView& a, const KeyView& b) {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    // Opened once now, so a missing font is reported at start-up rather than
+    // when the first label shows.
+    font(kProbeSize);
+}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) {

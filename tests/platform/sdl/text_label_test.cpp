@@ -121,7 +121,7 @@ TEST_F(CacheFixture, BiggerTextMakesABiggerPicture) {
     EXPECT_GT(big->width, small->width * 3 / 2);
 }
 
-TEST(TextCache, MissingFontIsReportedOnceByPath) {
+TEST(TextCache, MissingFontIsReportedOnceByPathAtStart) {
     HeadlessView view;
     std::vector<std::string> errors;
     ScopedLogSink sink([&](LogLevel level, std::string_view text) {
@@ -130,6 +130,7 @@ TEST(TextCache, MissingFontIsReportedOnceByPath) {
         }
     });
     TextCache cache(view.video.renderer(), "/no/such/font.ttf");
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(cache.get("beatpad", 24, TextAlignment::Centre), nullptr);
     EXPECT_EQ(cache.get("beatpad", 30, TextAlignment::Centre), nullptr);
     ASSERT_EQ(errors.size(), 1u);
