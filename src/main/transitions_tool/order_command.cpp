@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands.h"
 #include "order_kinds.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
