@@ -1,0 +1,140 @@
+// beatpad-transitions grid: the geometry that grid set-up computes for a
+// camera and a width in blocks, taken from a grid built by the real set-up.
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "commands.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/world.h"
+#include "transitions/transition_block.h"
+#include "transitions/transition_order_all_at_once.h"
+#include "transitions/transition_setup.h"
+
+namespace beatpad {
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: beatpad-transitions grid --ortho-size S --aspect A --width N\n"
+    "           [--perspective --fov DEG --near D]\n"
+    "  S > 0: orthographic size (also sizes the blocks of a perspective camera)\n"
+    "  A: aspect ratio, width / height, from 0.1 to 10\n"
+    "  N: width in blocks, from 1 to 60\n"
+    "  DEG: vertical field of view in degrees, above 0 and below 180; D > 0: near clip plane\n";
+
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CameraArguments {
+    float orthographicSize = 0.0f;
+    float aspect = 0.0f;
+    std::int32_t width = 0;
+    bool perspective = false;
+    float fieldOfView = 0.0f;
+    float nearClipPlane = 0.0f;
+};
+
+void check(const CameraArguments& a, bool fovGiven, bool nearGiven) {
+    if (!(a.orthographicSize > 0.0f)) {
+        throw UsageError("--ortho-size must be above 0");
+    }
+    if (!(a.aspect >= 0.1f && a.aspect <= 10.0f)) {
+        throw UsageError("--aspect must lie from 0.1 to 10");
+    }
+    if (a.width < 1 || a.width > 60) {
+        throw UsageError("--width must lie from 1 to 60");
+    }
+    if (a.perspective != fovGiven || a.perspective != nearGiven) {
+        throw UsageError("--perspective goes with both --fov and --near");
+    }
+    if (a.perspective && !(a.fieldOfView > 0.0f && a.fieldOfView < 180.0f)) {
+        throw UsageError("--fov must lie above 0 and below 180");
+    }
+    if (a.perspective && !(a.nearClipPlane > 0.0f)) {
+        throw UsageError("--near must be above 0");
+    }
+}
+
+std::string formatFloat(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+void printLogToStandardError(LogLevel level, std::string_view text) {
+    std::cerr << logLevelName(level) << ": " << text << '\n';
+}
+
+int printGrid(const CameraArguments& a) {
+    ScopedLogSink sink(printLogToStandardError);
+    World world;
+    Camera& camera = world.createObject("Main Camera")->addComponent<Camera>();
+    camera.orthographic = !a.perspective;
+    camera.orthographicSize = a.orthographicSize;
+    camera.setAspect(a.aspect);
+    if (a.perspective) {
+        camera.fieldOfView = a.fieldOfView;
+        camera.nearClipPlane = a.nearClipPlane;
+    }
+    ObjectRef blockTemplate = world.createObject("Block");
+    blockTemplate->addComponent<TransitionBlock>();
+    ObjectRef orderTemplate = world.createObject("Order");
+    orderTemplate->addComponent<TransitionOrderAllAtOnce>();
+    auto& setup = world.createObject("Transitioner")->addComponent<TransitionSetup>();
+
+    ObjectRef grid = setup.SetUpTransition(TransitionType::Out, a.width, 1.0f, nullptr, Colour{},
+                                           blockTemplate, orderTemplate, 1, camera);
+    if (!grid) {
+        return 1;
+    }
+    const TransitionOrderBase& order = *grid->getComponent<TransitionOrderBase>();
+    const glm::vec3 scale = grid->transform().localScale();
+    std::cout << "columns " << order.columnCount() << '\n'
+              << "rows " << order.rowCount() << '\n'
+              << "block_size " << formatFloat(order.blockSize()) << '\n'
+              << "grid_width "
+              << formatFloat(order.blockSize() * static_cast<float>(order.columnCount())) << '\n'
+              << "scale " << formatFloat(scale.x) << ' ' << formatFloat(scale.y) << ' '
+              << formatFloat(scale.z) << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int runGridCommand(int argc, char** argv) {
+    CLI::App app("Prints the transition grid a camera and a width in blocks give",
+                 "beatpad-transitions grid");
+    CameraArguments arguments;
+    app.add_option("--ortho-size", arguments.orthographicSize, "orthographic size")->required();
+    app.add_option("--aspect", arguments.aspect, "aspect ratio, width / height")->required();
+    app.add_option("--width", arguments.width, "width in blocks")->required();
+    app.add_flag("--perspective", arguments.perspective, "a perspective camera");
+    auto* fov = app.add_option("--fov", arguments.fieldOfView, "vertical field of view, degrees");
+    auto* near = app.add_option("--near", arguments.nearClipPlane, "near clip plane");
+    try {
+        app.parse(argc, argv);
+        check(arguments, fov->count() > 0, near->count() > 0);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help() << kUsage;
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "error: " << error.what() << '\n' << kUsage;
+        return 2;
+    } catch (const UsageError& error) {
+        std::cerr << "error: " << error.what() << '\n' << kUsage;
+        return 2;
+    }
+    return printGrid(arguments);
+}
+
+}  // namespace beatpad
