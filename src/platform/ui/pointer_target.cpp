@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/camera.h"
@@ -32,23 +32,35 @@ glm::vec2 viewSize(World& world) {
             static_cast<float>(world.screen().height())};
 }
 
-// Objects in a depth-first walk of the scene graph, roots in creation order
-// (ids carry a generation that grows with every creation), as the renderer
-// draws them: what decides between sprites of equal layer and order.
-void rankHierarchy(Transform& t, std::vector<const SceneObject*>& order) {
+void rankHierarchy(const Transform& t, std::vector<const SceneObject*>& order) {
     order.push_back(&t.object());
-    for (Transform* child : t.children()) {
+    for (const Transform* child : t.children()) {
         rankHierarchy(*child, order);
     }
 }
 
-std::size_t hierarchyRank(const std::vector<const SceneObject*>& order, const SceneObject& o) {
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i] == &o) {
-            return i;
+// Objects in a depth-first walk of the scene graph, roots in creation order
+// (ids carry a generation that grows with every creation), as the renderer
+// draws them: what decides between sprites of equal layer and order.
+std::vector<const SceneObject*> hierarchyOrder(World& world) {
+    std::vector<const SceneObject*> roots;
+    world.forEachObject([&](SceneObject& o) {
+        if (o.transform().parent() == nullptr) {
+            roots.push_back(&o);
         }
+    });
+    std::sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->id().generation < b->id().generation;
+    });
+    std::vector<const SceneObject*> order;
+    for (const SceneObject* root : roots) {
+        rankHierarchy(root->transform(), order);
     }
-    return order.size();
+    return order;
+}
+
+std::size_t hierarchyRank(const std::vector<const SceneObject*>& order, const SceneObject& o) {
+    return static_cast<std::size_t>(std::find(order.begin(), order.end(), &o) - order.begin());
 }
 
 }  // namespace
@@ -81,10 +93,7 @@ bool rayHitsSprite(const PointerRay& ray, const SpriteRenderer& sprite) {
     return hit.x >= rect.min.x && hit.x <= rect.max.x && hit.y >= rect.min.y && hit.y <= rect.max.y;
 }
 
-bool catchesPointer(const SpriteRenderer& sprite, int topSortingLayer) {
-    if (topSortingLayer > 0 && sprite.sortingLayer() == topSortingLayer) {
-        return true;
-    }
+bool catchesPointer(const SpriteRenderer& sprite) {
     const SceneObject& o = sprite.object();
     if (o.getComponent<Button>() != nullptr) {
         return true;
@@ -99,40 +108,40 @@ SpriteRenderer* pointerTarget(World& world, glm::vec2 pixels) {
         return nullptr;
     }
     PointerRay ray = pointerRay(*camera, pixels, viewSize(world));
-    int topLayer = static_cast<int>(world.sortingLayers().size()) - 1;
     std::vector<SpriteRenderer*> hits;
     for (Renderable* r : world.renderables()) {
         auto* sprite = dynamic_cast<SpriteRenderer*>(r);
-        if (sprite != nullptr && catchesPointer(*sprite, topLayer) && rayHitsSprite(ray, *sprite)) {
+        if (sprite != nullptr && rayHitsSprite(ray, *sprite)) {
             hits.push_back(sprite);
         }
     }
-    if (hits.size() <= 1) {
-        return hits.empty() ? nullptr : hits.front();
-    }
-    std::vector<SceneObject*> roots;
-    world.forEachObject([&](SceneObject& o) {
-        if (o.transform().parent() == nullptr) {
-            roots.push_back(&o);
-        }
-    });
-    std::sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
-        return a->id().generation < b->id().generation;
-    });
     std::vector<const SceneObject*> order;
-    for (SceneObject* root : roots) {
-        rankHierarchy(root->transform(), order);
-    }
-    auto key = [&](const SpriteRenderer* s) {
-        return std::tuple(s->sortingLayer(), s->sortingOrder, hierarchyRank(order, s->object()));
+    auto above = [&](const SpriteRenderer* a, const SpriteRenderer* b) {
+        if (a->sortingLayer() != b->sortingLayer() || a->sortingOrder != b->sortingOrder) {
+            return std::pair(a->sortingLayer(), a->sortingOrder) >
+                   std::pair(b->sortingLayer(), b->sortingOrder);
+        }
+        if (order.empty()) {
+            order = hierarchyOrder(world);
+        }
+        return hierarchyRank(order, a->object()) > hierarchyRank(order, b->object());
     };
-    SpriteRenderer* top = hits.front();
+    SpriteRenderer* catcher = nullptr;
     for (SpriteRenderer* s : hits) {
-        if (key(s) > key(top)) {
-            top = s;
+        if (catchesPointer(*s) && (catcher == nullptr || above(s, catcher))) {
+            catcher = s;
         }
     }
-    return top;
+    if (catcher == nullptr) {
+        return nullptr;
+    }
+    SpriteRenderer* cover = nullptr;
+    for (SpriteRenderer* s : hits) {
+        if (s->sortingLayer() > catcher->sortingLayer() && (cover == nullptr || above(s, cover))) {
+            cover = s;
+        }
+    }
+    return cover != nullptr ? cover : catcher;
 }
 
 Button* buttonUnderPointer(World& world, glm::vec2 pixels) {

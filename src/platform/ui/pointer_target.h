@@ -24,15 +24,17 @@ PointerRay pointerRay(const Camera& camera, glm::vec2 pixels, glm::vec2 viewSize
 // under the object's transform) in front of the ray's origin.
 bool rayHitsSprite(const PointerRay& ray, const SpriteRenderer& sprite);
 
-// Which drawn sprites catch the pointer: those of objects with a button
-// (reacting or not, since a switched-off button still covers what is below it)
-// or with a pointer blocker, and, when there is more than one sorting layer,
-// every sprite on the top layer (the screen transition's blocks, overlays).
-bool catchesPointer(const SpriteRenderer& sprite, int topSortingLayer);
+// Sprites of objects with a button (reacting or not, since a switched-off
+// button still covers what is below it) or with an enabled pointer blocker
+// catch the pointer.
+bool catchesPointer(const SpriteRenderer& sprite);
 
-// The topmost sprite that catches the pointer at the point, in drawing order
-// (sorting layer, then sorting order, then hierarchy order), through the main
-// camera; null when there is none or no main camera.
+// The sprite a press at the point lands on, through the main camera: the
+// topmost sprite that catches the pointer, in drawing order (sorting layer,
+// then sorting order, then hierarchy order), unless any sprite at all lies
+// over it on a higher sorting layer (a screen transition, an advert): that
+// sprite is hit instead. Null when nothing catches the pointer there or there
+// is no main camera.
 SpriteRenderer* pointerTarget(World& world, glm::vec2 pixels);
 
 // The button whose sprite is the pointer target at the point, when it reacts

@@ -96,12 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                                     withOrder(s.sprite("Label", kAt), 1);
                                 },
                                 "A"},
-                      OrderCase{"ASpriteOnTheTopLayerCovers",
+                      OrderCase{"AnySpriteOnAHigherLayerCovers",
                                 [](UiScene& s) {
-                                    withOrder(spriteOf(s.button("A")), 0, "UI");
-                                    withOrder(s.sprite("Transition block", kAt), 0, "Top");
+                                    withOrder(spriteOf(s.button("A")), 5, "UI");
+                                    withOrder(s.sprite("Transition block", kAt), -5, "Top");
                                 },
                                 ""},
+                      OrderCase{"APlainSpriteOnALowerLayerDoesNotCover",
+                                [](UiScene& s) {
+                                    withOrder(spriteOf(s.button("A")), 0, "UI");
+                                    withOrder(s.sprite("Background", kAt), 9, "Default");
+                                },
+                                "A"},
+                      OrderCase{"OnATieTheLaterRootWinsEvenInAReusedSlot",
+                                [](UiScene& s) {
+                                    SceneObject& gone = *s.world.createObject("Gone");
+                                    s.button("A");
+                                    s.world.destroy(&gone);
+                                    s.world.runFrame(0.0);
+                                    s.button("B");
+                                },
+                                "B"},
                       OrderCase{"ASwitchedOffButtonAboveCovers",
                                 [](UiScene& s) {
                                     s.button("A");
@@ -127,19 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 "A"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ButtonOrder, WithOneSortingLayerATopLayerSpriteIsJustASprite) {
-    World single;
-    single.createObject("Main Camera")->addComponent<Camera>();
-    SceneObject& a = *single.createObject("A");
-    a.transform().setPosition(kAt);
-    a.addComponent<SpriteRenderer>();
-    Button& button = a.addComponent<Button>();
-    SceneObject& label = *single.createObject("Label");
-    label.transform().setPosition(kAt);
-    label.addComponent<SpriteRenderer>().sortingOrder = 1;
-    EXPECT_EQ(buttonUnderPointer(single, kCentre), &button);
-}
 
 }  // namespace
 }  // namespace beatpad
