@@ -1,5 +1,7 @@
 #include "platform/scene_data/json_scene_source.h"
 
+#include <set>
+
 #include "platform/log.h"
 #include "platform/scene_data/asset_path.h"
 #include "platform/scene_data/json_document.h"
@@ -60,15 +62,13 @@ void checkFields(const SceneDescription& scene, CheckingContext& context) {
 
 // Every template of a file has its own name: templates are kept by name.
 void checkTemplateNames(const SceneDescription& scene, SceneReadContext& context) {
-    for (std::size_t i = 0; i < scene.templates.size(); ++i) {
-        const ObjectDescription& later =
-            scene.objects[static_cast<std::size_t>(scene.templates[i])];
-        for (std::size_t j = 0; j < i; ++j) {
-            if (scene.objects[static_cast<std::size_t>(scene.templates[j])].name == later.name) {
-                SceneReadContext::At at(context, later.pointer);
-                SceneReadContext::Step step(context, "name");
-                context.fail("a template named '" + later.name + "' is already in this file");
-            }
+    std::set<std::string_view> names;
+    for (int index : scene.templates) {
+        const ObjectDescription& object = scene.objects[static_cast<std::size_t>(index)];
+        if (!names.insert(object.name).second) {
+            SceneReadContext::At at(context, object.pointer);
+            SceneReadContext::Step step(context, "name");
+            context.fail("a template named '" + object.name + "' is already in this file");
         }
     }
 }

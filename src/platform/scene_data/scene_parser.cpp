@@ -1,5 +1,7 @@
 #include "platform/scene_data/scene_parser.h"
 
+#include <algorithm>
+
 #include "platform/scene_data/json_object_reader.h"
 #include "platform/scene_data/object_paths.h"
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/scene_data/component_registry.h"
+#include "platform/scene_data/register_platform.h"
 
 namespace beatpad {
 namespace {
@@ -139,6 +140,29 @@ TEST(ComponentRegistry, RejectsNamesGivenTwice) {
     EXPECT_THROW(registration.field("_count", &Probe::_count), std::logic_error);
     registration.handler("Ping", &Probe::Ping);
     EXPECT_THROW(registration.handler("Ping", &Probe::Ping), std::logic_error);
+}
+
+TEST(ComponentRegistry, EveryPlatformFieldReadsBackWhatItWrites) {
+    ComponentRegistry registry;
+    registerPlatformComponents(registry);
+    for (const char* name : {"Camera", "SpriteRenderer", "AudioSource"}) {
+        ASSERT_NE(registry.find(name), nullptr) << name;
+    }
+    struct NoAssets : AssetStore {
+        SpriteRef sprite(std::string_view) override { return nullptr; }
+        AudioClipRef clip(std::string_view) override { return nullptr; }
+    } assets;
+    SceneReadContext context(assets);
+    for (const auto& type : registry.types()) {
+        std::unique_ptr<Component> fresh(type->create());
+        for (const auto& field : type->fields) {
+            SCOPED_TRACE(type->name + "." + field->info.name);
+            nlohmann::json written = nlohmann::json::parse(field->info.defaultValue);
+            EXPECT_EQ(field->write(*fresh), written);
+            field->read(*fresh, written, context);
+            EXPECT_EQ(field->write(*fresh), written);
+        }
+    }
 }
 
 }  // namespace
