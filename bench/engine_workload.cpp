@@ -1,0 +1,97 @@
+#include "engine_workload.h"
+
+#include <chrono>
+
+#include "counting_allocator.h"
+#include "platform/camera.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "transitions/transition_block.h"
+#include "transitions/transition_order_all_at_once.h"
+#include "workload_curves.h"
+
+namespace beatpad::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microsecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+WorldSettings workloadSettings() {
+    WorldSettings settings;
+    settings.fixedStep = kWorkloadStep;
+    settings.sortingLayers = {"Default", "Transition"};
+    return settings;
+}
+
+double checkSum(const TransitionOrderBase& grid) {
+    double sum = 0.0;
+    for (const Transform* child : grid.transform().children()) {
+        const glm::vec3 scale = child->localScale();
+        const glm::vec3 position = child->localPosition();
+        sum += static_cast<double>(scale.x) + position.x + position.y +
+               child->localEulerAngles().z +
+               child->object().getComponent<SpriteRenderer>()->colour.a;
+    }
+    return sum;
+}
+
+}  // namespace
+
+EngineWorkload::EngineWorkload() : world_(workloadSettings()) {
+    camera_ = &world_.createObject("Main Camera")->addComponent<Camera>();
+    blockTemplate_ = world_.createObject("Block");
+    blockTemplate_->addComponent<SpriteRenderer>().setSortingLayerName("Transition");
+    auto& block = blockTemplate_->addComponent<TransitionBlock>();
+    const WorkloadCurves curves;
+    block._xScaleOverTime = curves.scale;
+    block._yScaleOverTime = curves.scale;
+    block._xPositionOverTime = curves.position;
+    block._yPositionOverTime = curves.position;
+    block._rotationOverTime = curves.rotation;
+    block._alphaOverTime = curves.alpha;
+    block._animationTime = kWorkloadAnimationTime;
+    block._transitionType = TransitionType::Out;
+    block._skipEveryXBlockUpdates = 1;
+    world_.runFrame(kWorkloadStep);
+}
+
+// Set-up runs from Setup until every block has been started by the engine
+// and by its group: the whole per-block cost before the first step.
+WorkloadResult EngineWorkload::run(int columns, int rows) {
+    WorkloadResult result;
+    auto& grid = world_.createObject("Grid")->addComponent<TransitionOrderAllAtOnce>();
+    const auto idleRoutines = world_.routines().runningCount();
+
+    const HeapCounts beforeSetup = heapCounts();
+    const auto setupStart = Clock::now();
+    grid.Setup(columns, rows, kWorkloadBlockSize, TransitionType::Out, *blockTemplate_, *camera_);
+    world_.runFrame(kWorkloadStep);
+    grid.SetPercent(1.0f);
+    result.setupMicroseconds = microsecondsSince(setupStart);
+    const HeapCounts afterSetup = heapCounts();
+    result.setupAllocations = afterSetup.allocations - beforeSetup.allocations;
+    result.setupBytes = afterSetup.bytes - beforeSetup.bytes;
+
+    const int midStep = static_cast<int>(0.5f / kWorkloadStep + 0.5f);
+    while (world_.routines().runningCount() > idleRoutines) {
+        const auto stepStart = Clock::now();
+        world_.runFrame(kWorkloadStep);
+        result.stepMicroseconds.push_back(microsecondsSince(stepStart));
+        if (++result.steps == midStep) {
+            result.checkMid = checkSum(grid);
+        }
+    }
+    result.stepAllocations = heapCounts().allocations - afterSetup.allocations;
+    result.checkEnd = checkSum(grid);
+
+    const auto teardownStart = Clock::now();
+    world_.destroy(&grid.object());
+    world_.runFrame(kWorkloadStep);
+    result.teardownMicroseconds = microsecondsSince(teardownStart);
+    return result;
+}
+
+}  // namespace beatpad::bench
