@@ -7,6 +7,7 @@ namespace beatpad {
 // error.
 int runGridCommand(int argc, char** argv);
 int runOrderCommand(int argc, char** argv);
+int runPreviewCommand(int argc, char** argv);
 int runSettingsCommand(int argc, char** argv);
 
 }  // namespace beatpad

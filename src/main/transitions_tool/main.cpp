@@ -17,6 +17,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"grid", beatpad::runGridCommand, "the grid geometry a camera and width give"},
     {"order", beatpad::runOrderCommand, "a reveal order as a grid of group numbers"},
+    {"preview", beatpad::runPreviewCommand, "a transition rendered as an animated GIF"},
     {"settings", beatpad::runSettingsCommand, "the transition controller's settings"},
 };
 

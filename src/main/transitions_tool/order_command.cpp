@@ -58,10 +58,10 @@ int runOrderCommand(int argc, char** argv) {
         }
         ScopedLogSink sink(printLogToStandardError);
         OrderProbe probe;
-        AddedOrder added = kind.add(probe.addGrid(), options);
-        const std::vector<CellGroup> groups = probe.setup(added.order, width, height);
-        if (added.options) {
-            std::cerr << "resolved: " << added.options() << '\n';
+        TransitionOrderBase& order = kind.add(probe.addGrid(), options);
+        const std::vector<CellGroup> groups = probe.setup(order, width, height);
+        if (const std::string resolved = kind.describe(order); !resolved.empty()) {
+            std::cerr << "resolved: " << resolved << '\n';
         }
         std::cout << (list ? groupList(groups) : groupPicture(groups, width, height));
         return 0;

@@ -72,76 +72,105 @@ void rejectOptionsNotTaken(std::string_view order, unsigned takes, const OrderOp
     }
 }
 
+std::string noOptions(const TransitionOrderBase&) {
+    return {};
+}
+
+template <class Order>
+const Order& as(const TransitionOrderBase& order) {
+    return dynamic_cast<const Order&>(order);
+}
+
 const OrderKind kOrderKinds[] = {
     {"all-at-once",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("all-at-once", 0, a);
-         return AddedOrder{object.addComponent<TransitionOrderAllAtOnce>(), {}};
-     }},
+         return object.addComponent<TransitionOrderAllAtOnce>();
+     },
+     noOptions},
     {"checkerboard",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("checkerboard", 0, a);
-         return AddedOrder{object.addComponent<TransitionOrderCheckerBoard>(), {}};
-     }},
+         return object.addComponent<TransitionOrderCheckerBoard>();
+     },
+     noOptions},
     {"corner-wipe",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("corner-wipe", kCorner, a);
          auto& o = object.addComponent<TransitionOrderCornerWipe>();
          setOption(o._transitionStartCorner, "--corner", a.corner);
-         return AddedOrder{
-             o, [&o] { return "_transitionStartCorner=" + optionText(o._transitionStartCorner); }};
+         return o;
+     },
+     [](const TransitionOrderBase& order) {
+         const auto& o = as<TransitionOrderCornerWipe>(order);
+         return "_transitionStartCorner=" + optionText(o._transitionStartCorner);
      }},
     {"diamond",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("diamond", kDirection, a);
          auto& o = object.addComponent<TransitionOrderDiamond>();
          setOption(o._direction, "--direction", a.direction);
-         return AddedOrder{o, [&o] { return "_direction=" + optionText(o._direction); }};
+         return o;
+     },
+     [](const TransitionOrderBase& order) {
+         return "_direction=" + optionText(as<TransitionOrderDiamond>(order)._direction);
      }},
     {"lines",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("lines", kCorner | kDirection, a);
          auto& o = object.addComponent<TransitionOrderLines>();
          setOption(o._startCorner, "--corner", a.corner);
          setOption(o._direction, "--direction", a.direction);
-         return AddedOrder{o, [&o] {
-                               return "_startCorner=" + optionText(o._startCorner) +
-                                      " _direction=" + optionText(o._direction);
-                           }};
+         return o;
+     },
+     [](const TransitionOrderBase& order) {
+         const auto& o = as<TransitionOrderLines>(order);
+         return "_startCorner=" + optionText(o._startCorner) +
+                " _direction=" + optionText(o._direction);
      }},
     {"random",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("random", kBlocksPerGroup, a);
          auto& o = object.addComponent<TransitionOrderRandom>();
          o._blocksPerGroup = a.blocksPerGroup.value_or(o._blocksPerGroup);
-         return AddedOrder{o,
-                           [&o] { return "_blocksPerGroup=" + std::to_string(o._blocksPerGroup); }};
+         return o;
+     },
+     [](const TransitionOrderBase& order) {
+         return "_blocksPerGroup=" +
+                std::to_string(as<TransitionOrderRandom>(order)._blocksPerGroup);
      }},
     {"side-wipe",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("side-wipe", kSide, a);
          auto& o = object.addComponent<TransitionOrderSideWipe>();
          setOption(o._startSide, "--side", a.side);
-         return AddedOrder{o, [&o] { return "_startSide=" + optionText(o._startSide); }};
+         return o;
+     },
+     [](const TransitionOrderBase& order) {
+         return "_startSide=" + optionText(as<TransitionOrderSideWipe>(order)._startSide);
      }},
     {"spiral",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("spiral", kCorner | kDirection, a);
          auto& o = object.addComponent<TransitionOrderSpiral>();
          setOption(o._spiralDirection, "--direction", a.direction);
          setOption(o._transitionStartCorner, "--corner", a.corner);
-         return AddedOrder{
-             o, [&o] {
-                 return "_spiralDirection=" + optionText(o._spiralDirection) +
-                        " _transitionStartCorner=" + optionText(o._transitionStartCorner);
-             }};
+         return o;
+     },
+     [](const TransitionOrderBase& order) {
+         const auto& o = as<TransitionOrderSpiral>(order);
+         return "_spiralDirection=" + optionText(o._spiralDirection) +
+                " _transitionStartCorner=" + optionText(o._transitionStartCorner);
      }},
     {"teeth",
-     [](SceneObject& object, const OrderOptionArguments& a) {
+     [](SceneObject& object, const OrderOptionArguments& a) -> TransitionOrderBase& {
          rejectOptionsNotTaken("teeth", kDirection, a);
          auto& o = object.addComponent<TransitionOrderTeeth>();
          setOption(o._direction, "--direction", a.direction);
-         return AddedOrder{o, [&o] { return "_direction=" + optionText(o._direction); }};
+         return o;
+     },
+     [](const TransitionOrderBase& order) {
+         return "_direction=" + optionText(as<TransitionOrderTeeth>(order)._direction);
      }},
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -34,19 +33,15 @@ struct OrderOptionArguments {
 // --corner, --side, --direction and --blocks-per-group.
 void addOrderOptionFlags(CLI::App& app, OrderOptionArguments& arguments);
 
-struct AddedOrder {
-    TransitionOrderBase& order;
-    // "NAME=VALUE ..." of the options as the order holds them; empty for an
-    // order without options.
-    std::function<std::string()> options;
-};
-
 // One reveal order as the tool names it on its command lines.
 struct OrderKind {
     std::string_view name;
     // Adds the order to the object with the given options; UsageError for an
     // option the order does not take or a value it cannot read.
-    AddedOrder (*add)(SceneObject& object, const OrderOptionArguments& arguments);
+    TransitionOrderBase& (*add)(SceneObject& object, const OrderOptionArguments& arguments);
+    // "NAME=VALUE ..." of the options as an order of this kind holds them;
+    // empty for a kind without options.
+    std::string (*describe)(const TransitionOrderBase& order);
 };
 
 std::span<const OrderKind> orderKinds();

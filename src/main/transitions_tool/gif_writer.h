@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+struct GifFileType;
+
+namespace beatpad {
+
+// Writes a looping animated GIF frame by frame. Each frame takes a palette
+// of its own, cut from its own pixels, so frames of a few colours stay exact.
+// Throws std::runtime_error naming the file when it cannot be written.
+class GifWriter {
+  public:
+    GifWriter(const std::filesystem::path& path, int width, int height);
+    ~GifWriter();
+    GifWriter(const GifWriter&) = delete;
+    GifWriter& operator=(const GifWriter&) = delete;
+
+    // rgb: width x height pixels of three bytes, top row first.
+    void addFrame(std::span<const std::uint8_t> rgb, int delayCentiseconds);
+    void close();
+
+  private:
+    [[noreturn]] void fail(int error) const;
+
+    std::filesystem::path path_;
+    int width_;
+    int height_;
+    GifFileType* gif_ = nullptr;
+};
+
+}  // namespace beatpad
