@@ -1,0 +1,338 @@
+#include "main/beatpad/program.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "ads/advertising_game_id.h"
+#include "ads/simulated_advertising.h"
+#include "main/beatpad/asset_folder.h"
+#include "main/beatpad/component_types.h"
+#include "main/beatpad/frame_clock.h"
+#include "main/beatpad/sdl_event_pump.h"
+#include "main/beatpad/traced_preferences_store.h"
+#include "platform/file_preferences_store.h"
+#include "platform/headless/manual_clock.h"
+#include "platform/headless/script.h"
+#include "platform/headless/script_runner.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/log.h"
+#include "platform/memory_preferences_store.h"
+#include "platform/random_source.h"
+#include "platform/scene_data/json_scene_source.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/sdl/sdl_asset_store.h"
+#include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_textures.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/ui/button_system.h"
+#include "platform/world.h"
+
+namespace beatpad {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool displayNamed() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// SDL and the place frames go: the window when there is a display and it
+// opens, otherwise the headless view.
+struct Video {
+    std::optional<SdlSystem> sdl;
+    std::unique_ptr<SdlVideo> video;
+};
+
+bool openVideo(Video& v, const ProjectSettings& project, bool headless) {
+    VideoSettings settings;
+    settings.size = {project.windowWidth, project.windowHeight};
+    if (!headless && !displayNamed()) {
+        log::info("no display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless");
+        headless = true;
+    }
+    if (!headless) {
+        try {
+            v.sdl.emplace(false);
+            v.video = std::make_unique<SdlVideo>(settings);
+            return true;
+        } catch (const std::runtime_error& e) {
+            log::info(std::string("no window (") + e.what() + "): running headless");
+            v.video.reset();
+            v.sdl.reset();
+        }
+    }
+    settings.headless = true;
+    try {
+        v.sdl.emplace(true);
+        v.video = std::make_unique<SdlVideo>(settings);
+        return true;
+    } catch (const std::runtime_error& e) {
+        log::error(e.what());
+        return false;
+    }
+}
+
+std::optional<fs::path> defaultPreferencesFile() {
+    char* folder = SDL_GetPrefPath("beatpad", "beatpad");
+    if (folder == nullptr) {
+        log::warning(std::string("no per-user data folder (") + SDL_GetError() +
+                     "): preferences are kept for this run only");
+        return std::nullopt;
+    }
+    fs::path file = fs::path(folder) / "prefs.json";
+    SDL_free(folder);
+    return file;
+}
+
+std::optional<Script> readScript(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        log::error("cannot read the script " + file.string());
+        return std::nullopt;
+    }
+    std::variant<Script, ScriptError> parsed = parseScript(in);
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        log::error("script line " + std::to_string(error->line) + ": " + error->why);
+        return std::nullopt;
+    }
+    return std::get<Script>(std::move(parsed));
+}
+
+void printTraceLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Input at the frame's poll (a person's through SDL, or a script's), then the
+// buttons; drawing at its render point.
+class ProgramHooks : public FrameHooks {
+  public:
+    ProgramHooks(World& world, SdlVideo& video, SdlRenderer& renderer, ButtonSystem& buttons,
+                 SdlEventPump* pump, ScriptedInput* scripted)
+        : world_(world),
+          video_(video),
+          renderer_(renderer),
+          buttons_(buttons),
+          pump_(pump),
+          scripted_(scripted) {}
+
+    void pollInput(InputState& input) override {
+        if (pump_ != nullptr) {
+            pump_->pump(scripted_ != nullptr ? nullptr : &input);
+        }
+        if (scripted_ != nullptr) {
+            scripted_->feed(input);
+        }
+        buttons_.process(world_);
+    }
+
+    void render(World& world) override {
+        video_.beginFrame(world.screen());
+        renderer_.draw(world);
+        video_.present();
+    }
+
+  private:
+    World& world_;
+    SdlVideo& video_;
+    SdlRenderer& renderer_;
+    ButtonSystem& buttons_;
+    SdlEventPump* pump_;
+    ScriptedInput* scripted_;
+};
+
+// Everything a run needs, made in dependency order and torn down in reverse.
+class Session {
+  public:
+    Session(const ProgramOptions& options, fs::path assets, ProjectSettings project,
+            SdlVideo& video)
+        : options_(options),
+          assetsRoot_(std::move(assets)),
+          project_(std::move(project)),
+          video_(video),
+          textures_(video.renderer()),
+          assets_(assetsRoot_, textures_, audio_, {project_.pixelsPerUnit, {0.5f, 0.5f}}),
+          renderer_(video, textures_, {project_.fontPath, project_.windowHeight}),
+          world_(project_.worldSettings()),
+          scenes_(project_, assetsRoot_, registry_, assets_),
+          buttons_(registry_) {
+        registerAllComponents(registry_);
+        world_.scenes().setSource(&scenes_);
+        if (options.trace) {
+            world_.trace().setSink(printTraceLine);
+        }
+        if (options.seed) {
+            RandomSource::shared().seed(*options.seed);
+        } else {
+            RandomSource::shared().seedFromClock();
+        }
+        usePreferences();
+        world_.audio().setOutput(&audio_);
+        useAdvertising();
+    }
+
+    bool loadFirstScene() { return world_.scenes().loadNow(0); }
+
+    int runInteractive() {
+        SdlEventPump pump(video_);
+        ProgramHooks hooks(world_, video_, renderer_, buttons_, &pump, nullptr);
+        world_.setFrameHooks(&hooks);
+        FrameClock clock;
+        while (!world_.hasQuit()) {
+            world_.runFrame(clock.lap());
+            if (pump.closeRequested()) {
+                world_.quit();
+            }
+            clock.pace();
+        }
+        world_.setFrameHooks(nullptr);
+        return 0;
+    }
+
+    // In a window the script's frames are paced to real time, so a person can
+    // watch; closing the window quits.
+    int runScript(const Script& script) {
+        ScriptedInput scripted;
+        std::optional<SdlEventPump> pump;
+        if (!video_.headless()) {
+            pump.emplace(video_);
+        }
+        ProgramHooks hooks(world_, video_, renderer_, buttons_, pump ? &*pump : nullptr, &scripted);
+        world_.setFrameHooks(&hooks);
+        FrameClock clock;
+        ScriptHost host{world_, scripted,
+                        [&] {
+                            clock.lap();
+                            world_.runFrame(kHeadlessFrameSeconds);
+                            if (pump) {
+                                if (pump->closeRequested()) {
+                                    world_.quit();
+                                }
+                                clock.pace();
+                            }
+                        },
+                        [&](const fs::path& file) { return video_.saveShot(file); }, options_.out};
+        ScriptResult result = beatpad::runScript(script, host);
+        world_.setFrameHooks(nullptr);
+        switch (result) {
+            case ScriptResult::Finished:
+                return 0;
+            case ScriptResult::BadLine:
+                return 2;
+            case ScriptResult::ShotFailed:
+                return 1;
+        }
+        return 1;
+    }
+
+  private:
+    void usePreferences() {
+        std::optional<fs::path> file =
+            options_.preferences ? options_.preferences : defaultPreferencesFile();
+        if (file) {
+            filePreferences_ = std::make_unique<FilePreferencesStore>(*file);
+            tracedPreferences_ =
+                std::make_unique<TracedPreferencesStore>(*filePreferences_, world_.trace());
+        } else {
+            memoryPreferences_ = std::make_unique<MemoryPreferencesStore>();
+            tracedPreferences_ =
+                std::make_unique<TracedPreferencesStore>(*memoryPreferences_, world_.trace());
+        }
+        world_.setPreferences(*tracedPreferences_);
+    }
+
+    SpriteRef spriteIfShipped(const char* path) {
+        return fs::exists(assetsRoot_ / path) ? assets_.sprite(path) : nullptr;
+    }
+
+    void useAdvertising() {
+        setProjectAdvertisingGameId(project_.advertising.gameId);
+        SimulatedAdvertisingSettings settings;
+        settings.placements = project_.advertising.placements;
+        settings.testMode = project_.advertising.testMode;
+        settings.closesItself = video_.headless();
+        settings.art.banner = spriteIfShipped("sprites/banner_ad.png");
+        settings.art.fullScreen = spriteIfShipped("sprites/interstitial_ad.png");
+        advertising_ = std::make_unique<SimulatedAdvertising>(
+            world_, std::move(settings), [this] { return world_.time().unscaledTime; });
+        world_.setAdvertising(*advertising_);
+    }
+
+    const ProgramOptions& options_;
+    fs::path assetsRoot_;
+    ProjectSettings project_;
+    SdlVideo& video_;
+    SdlAudioOutput audio_;
+    SdlTextures textures_;
+    SdlAssetStore assets_;
+    SdlRenderer renderer_;
+    World world_;
+    ComponentRegistry registry_;
+    JsonSceneSource scenes_;
+    ButtonSystem buttons_;
+    std::unique_ptr<FilePreferencesStore> filePreferences_;
+    std::unique_ptr<MemoryPreferencesStore> memoryPreferences_;
+    std::unique_ptr<TracedPreferencesStore> tracedPreferences_;
+    std::unique_ptr<SimulatedAdvertising> advertising_;
+};
+
+}  // namespace
+
+int runProgram(const ProgramOptions& options) {
+    std::optional<fs::path> assets = findAssetFolder(options.assets);
+    if (!assets) {
+        return 1;
+    }
+    ProjectSettings project;
+    try {
+        project = loadProjectSettings(*assets);
+    } catch (const ProjectSettingsError& e) {
+        log::error(e.what());
+        return 1;
+    }
+    Video video;
+    if (!openVideo(video, project, options.headless)) {
+        return 1;
+    }
+    bool tour = !options.script && video.video->headless();
+    std::optional<Script> script;
+    if (options.script || tour) {
+        script = readScript(tour ? *assets / "scripts/tour.txt" : *options.script);
+        if (!script) {
+            return 2;
+        }
+    }
+    int status = 0;
+    {
+        Session session(options, *assets, std::move(project), *video.video);
+        if (!session.loadFirstScene()) {
+            log::error("the first scene of the build list could not be loaded");
+            return 1;
+        }
+        status = script ? session.runScript(*script) : session.runInteractive();
+    }
+    if (tour && status == 0) {
+        log::info("the tour's shots are in " +
+                  fs::absolute(options.out).lexically_normal().string());
+    }
+    return status;
+}
+
+}  // namespace beatpad

@@ -1,0 +1,56 @@
+#include "main/beatpad/program_options.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "platform/log.h"
+
+namespace beatpad {
+
+std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& exitStatus) {
+    CLI::App app{
+        "beatpad: four sound pads, a dancing character and block screen transitions.\n"
+        "Opens a window when there is a display and runs headless otherwise.",
+        "beatpad"};
+    app.set_version_flag("--version", "beatpad " BEATPAD_VERSION);
+    ProgramOptions o;
+    std::string script, preferences, assets, out = o.out.string();
+    std::uint64_t seed = 0;
+    app.add_flag("--headless", o.headless, "Run without a window, on the 1/60 s manual clock");
+    app.add_option("--script", script,
+                   "Drive the app from a script (without one, headless plays the tour)");
+    app.add_option("--prefs", preferences,
+                   "Preferences file (default: prefs.json in the per-user data folder)");
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Seed of the shared random source (default: the clock)");
+    app.add_flag("--trace", o.trace, "Print engine events as 'trace: FRAME EVENT ARGS'");
+    app.add_option("--out", out, "Folder for shots")->capture_default_str();
+    app.add_option("--assets", assets,
+                   "Assets folder (default: assets next to the program, else the source tree's)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        exitStatus = app.exit(e);
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        log::error(std::string(e.what()) + " (see beatpad --help)");
+        exitStatus = 2;
+        return std::nullopt;
+    }
+    if (!script.empty()) {
+        o.script = script;
+    }
+    if (!preferences.empty()) {
+        o.preferences = preferences;
+    }
+    if (!assets.empty()) {
+        o.assets = assets;
+    }
+    if (seedOption->count() > 0) {
+        o.seed = seed;
+    }
+    o.out = out;
+    return o;
+}
+
+}  // namespace beatpad
