@@ -23,7 +23,14 @@ constexpr float kBannerMargin = 0.08f;
 constexpr float kDistanceBeyondNearPlane = 0.005f;
 constexpr float kCloseButtonY = -3.55f;
 
-enum DrawOrder : std::int32_t { kBanner = 0, kBannerText, kAdvert = 10, kAdvertText, kClose };
+enum DrawOrder : std::int32_t {
+    kBanner = AdvertOverlay::kFirstSortingOrder,
+    kBannerText,
+    kAdvert,
+    kAdvertText,
+    kClose,
+    kCloseText
+};
 
 constexpr Colour kInk{0.27f, 0.18f, 0.55f, 1.0f};
 constexpr Colour kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -35,7 +42,7 @@ SceneObject& addPicture(World& world, std::string name, Transform& parent, glm::
     auto& renderer = object->addComponent<SpriteRenderer>();
     renderer.sprite = sprite;
     renderer.plainSize = plainSize;
-    renderer.setSortingLayerName(AdvertOverlay::kSortingLayer);
+    renderer.setSortingLayerName(world.sortingLayers().back());
     renderer.sortingOrder = order;
     return *object;
 }
@@ -48,7 +55,7 @@ TextLabel& addText(World& world, std::string name, Transform& parent, glm::vec3 
     label.fontSize = fontSize;
     label.boxSize = box;
     label.colour = colour;
-    label.setSortingLayerName(AdvertOverlay::kSortingLayer);
+    label.setSortingLayerName(world.sortingLayers().back());
     label.sortingOrder = order;
     return label;
 }
@@ -102,7 +109,7 @@ void AdvertOverlay::build(const AdvertArt& art) {
     auto& button = close.addComponent<Button>();
     button.bindings.push_back(
         {ClickAction::CallHandler, &object(), "AdvertOverlay", "CloseAdvert"});
-    addText(w, "Close Text", close.transform(), {}, 34.0f, {3.4f, 0.9f}, kInk, kClose + 1).text =
+    addText(w, "Close Text", close.transform(), {}, 34.0f, {3.4f, 0.9f}, kInk, kCloseText).text =
         "Close  X";
     close_ = &close;
     close.setActive(false);

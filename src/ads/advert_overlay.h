@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/advertising_service.h"
@@ -20,13 +21,17 @@ struct AdvertArt {
 };
 
 // The simulated network's presence in the world: a scene object kept across
-// scene loads that holds the banner bar and the full-screen advert on the
-// "Ads" sorting layer, follows the main camera so that both stay in view above
-// everything else, and runs the network's update once a frame. Its children
-// are laid out on a canvas of 5.4 x 9.6 units whatever the view's size.
+// scene loads that holds the banner bar and the full-screen advert, follows
+// the main camera so that both stay in view, and runs the network's update
+// once a frame. Its children are laid out on a canvas of 5.4 x 9.6 units
+// whatever the view's size.
+//
+// Adverts draw above everything, screen transitions included: these take the
+// top sorting layer at order 32767, so the overlay shares that layer with
+// orders beyond it.
 class AdvertOverlay : public Component {
   public:
-    static constexpr const char* kSortingLayer = "Ads";
+    static constexpr std::int32_t kFirstSortingOrder = 40000;
 
     // Creates the overlay object with its (hidden) banner and advert.
     static AdvertOverlay& create(World& world, SimulatedAdvertising& network, const AdvertArt& art);

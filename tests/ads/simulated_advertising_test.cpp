@@ -103,8 +103,8 @@ struct NetworkFixture {
         return found;
     }
 
-    World world{WorldSettings{.sortingLayers = {"Default", "Transition", "Ads"},
-                              .buildList = {"One", "Two"}}};
+    World world{
+        WorldSettings{.sortingLayers = {"Default", "UI", "Top"}, .buildList = {"One", "Two"}}};
     CodeSceneSource scenes;
     double now = 0.0;
     Lines trace;
@@ -191,6 +191,17 @@ TEST(SimulatedInterstitial, ShowingCoversTheViewAndIsNotReadyAnyMore) {
         EXPECT_EQ(pointerTarget(f.world, corner), advert->getComponent<SpriteRenderer>())
             << corner.x << "," << corner.y;
     }
+}
+
+TEST(SimulatedInterstitial, DrawsAboveAScreenTransitionsBlocks) {
+    ShownFixture f;
+    auto& block = f.world.createObject("Block")->addComponent<SpriteRenderer>();
+    block.plainSize = {20.0f, 20.0f};
+    block.setSortingLayerName("Top");
+    block.sortingOrder = 32767;
+    f.frame();
+    EXPECT_EQ(pointerTarget(f.world, {270, 480}),
+              f.network->overlay().advert()->getComponent<SpriteRenderer>());
 }
 
 TEST(SimulatedInterstitial, IsLabelledAsATestAdvertInTestMode) {
