@@ -1,20 +1,53 @@
 #include "gif_writer.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace beatpad {
+namespace {
+
+// Fills the palette with the frame's own colours when it has at most 256 of
+// them; giflib's median cut would round every channel to five bits.
+bool exactPalette(std::span<const std::uint8_t> rgb, std::array<GifColorType, 256>& colours,
+                  std::vector<GifByteType>& indices) {
+    std::unordered_map<std::uint32_t, GifByteType> index;
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const std::uint32_t key = rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2];
+        auto [entry, added] = index.try_emplace(key, static_cast<GifByteType>(index.size()));
+        if (added) {
+            if (index.size() > colours.size()) {
+                return false;
+            }
+            colours[entry->second] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
+        }
+        indices[i] = entry->second;
+    }
+    return true;
+}
+
+}  // namespace
 
 GifWriter::GifWriter(const std::filesystem::path& path, int width, int height)
     : path_(path), width_(width), height_(height) {
     int error = 0;
-    gif_ = EGifOpenFileName(path.string().c_str(), false, &error);
+    // Opened here rather than by giflib, which would make the file private.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (file < 0) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    }
+    gif_ = EGifOpenFileHandle(file, &error);
     if (gif_ == nullptr) {
+        ::close(file);
         fail(error);
     }
     EGifSetGifVersion(gif_, true);
@@ -44,21 +77,23 @@ void GifWriter::addFrame(std::span<const std::uint8_t> rgb, int delayCentisecond
     if (rgb.size() != pixels * 3) {
         throw std::invalid_argument("GIF frame of the wrong size");
     }
-    std::vector<GifByteType> red(pixels);
-    std::vector<GifByteType> green(pixels);
-    std::vector<GifByteType> blue(pixels);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        red[i] = rgb[3 * i];
-        green[i] = rgb[3 * i + 1];
-        blue[i] = rgb[3 * i + 2];
-    }
     int colourCount = 256;
     std::array<GifColorType, 256> colours{};
     std::vector<GifByteType> indices(pixels);
-    if (GifQuantizeBuffer(static_cast<unsigned>(width_), static_cast<unsigned>(height_),
-                          &colourCount, red.data(), green.data(), blue.data(), indices.data(),
-                          colours.data()) == GIF_ERROR) {
-        throw std::runtime_error("cannot cut a palette for a frame of " + path_.string());
+    if (!exactPalette(rgb, colours, indices)) {
+        std::vector<GifByteType> red(pixels);
+        std::vector<GifByteType> green(pixels);
+        std::vector<GifByteType> blue(pixels);
+        for (std::size_t i = 0; i < pixels; ++i) {
+            red[i] = rgb[3 * i];
+            green[i] = rgb[3 * i + 1];
+            blue[i] = rgb[3 * i + 2];
+        }
+        if (GifQuantizeBuffer(static_cast<unsigned>(width_), static_cast<unsigned>(height_),
+                              &colourCount, red.data(), green.data(), blue.data(), indices.data(),
+                              colours.data()) == GIF_ERROR) {
+            throw std::runtime_error("cannot cut a palette for a frame of " + path_.string());
+        }
     }
 
     GraphicsControlBlock control{};

@@ -9,7 +9,7 @@ struct GifFileType;
 namespace beatpad {
 
 // Writes a looping animated GIF frame by frame. Each frame takes a palette
-// of its own, cut from its own pixels, so frames of a few colours stay exact.
+// of its own: its exact colours when it has at most 256, else a median cut.
 // Throws std::runtime_error naming the file when it cannot be written.
 class GifWriter {
   public:
