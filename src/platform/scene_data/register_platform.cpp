@@ -3,8 +3,18 @@
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/sprite_renderer.h"
+#include "platform/text_label.h"
 
 namespace beatpad {
+
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr EnumName<TextAlignment> values[] = {
+        {"Left", TextAlignment::Left},
+        {"Centre", TextAlignment::Centre},
+        {"Right", TextAlignment::Right},
+    };
+};
 
 void registerPlatformComponents(ComponentRegistry& registry) {
     registry.add<Camera>("Camera")
@@ -30,6 +40,19 @@ void registerPlatformComponents(ComponentRegistry& registry) {
                   &SpriteRenderer::setSortingLayerName,
                   {.help = "One of the project's sorting layers; later layers are drawn on top"})
         .field("sortingOrder", &SpriteRenderer::sortingOrder,
+               {.help = "Higher is drawn on top within the layer"});
+
+    registry.add<TextLabel>("TextLabel")
+        .field("text", &TextLabel::text)
+        .field("fontSize", &TextLabel::fontSize,
+               {.minimum = 1.0, .help = "Points on a 540x960 view; grows with the view"})
+        .field("colour", &TextLabel::colour)
+        .field("alignment", &TextLabel::alignment)
+        .field("boxSize", &TextLabel::boxSize, {.help = "World units at scale 1"})
+        .heading("Sorting")
+        .property("sortingLayerName", &TextLabel::sortingLayerName, &TextLabel::setSortingLayerName,
+                  {.help = "One of the project's sorting layers; later layers are drawn on top"})
+        .field("sortingOrder", &TextLabel::sortingOrder,
                {.help = "Higher is drawn on top within the layer"});
 
     registry.add<AudioSource>("AudioSource")
