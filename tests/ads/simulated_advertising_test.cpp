@@ -15,6 +15,7 @@
 #include "platform/text_label.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_system.h"
+#include "platform/ui/pointer_blocker.h"
 #include "platform/ui/pointer_target.h"
 #include "platform/world.h"
 
@@ -199,6 +200,8 @@ TEST(SimulatedInterstitial, DrawsAboveAScreenTransitionsBlocks) {
     block.plainSize = {20.0f, 20.0f};
     block.setSortingLayerName("Top");
     block.sortingOrder = 32767;
+    // Catching the pointer, it competes with the advert for topmost.
+    block.object().addComponent<PointerBlocker>();
     f.frame();
     EXPECT_EQ(pointerTarget(f.world, {270, 480}),
               f.network->overlay().advert()->getComponent<SpriteRenderer>());
