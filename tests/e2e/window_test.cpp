@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "e2e_support.h"
+
+namespace beatpad::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::optional<fs::path> findProgram(const std::string& name) {
+    for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+        fs::path candidate = fs::path(folder) / name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+// An X server of its own, on a display number it picks and reports.
+class VirtualDisplay {
+  public:
+    explicit VirtualDisplay(const fs::path& xvfb, const fs::path& folder)
+        : server_({xvfb.string(), "-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten",
+                   "tcp"},
+                  {}, folder) {
+        server_.waitForLine([&](const std::string& line) { return !line.empty(); }, 20s);
+        if (!server_.outputLines().empty()) {
+            name_ = ":" + server_.outputLines().front();
+        }
+    }
+    ~VirtualDisplay() {
+        server_.signal(SIGTERM);
+        server_.wait();
+    }
+
+    const std::string& name() const { return name_; }
+
+  private:
+    ChildProcess server_;
+    std::string name_;
+};
+
+class Window : public ProgramTest {};
+
+TEST_F(Window, AClickInjectedIntoTheWindowReachesTheButton) {
+    std::optional<fs::path> xvfb = findProgram("Xvfb");
+    std::optional<fs::path> xdotool = findProgram("xdotool");
+    if (!xvfb || !xdotool) {
+        GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh installs them)";
+    }
+    VirtualDisplay display(*xvfb, folder);
+    ASSERT_FALSE(display.name().empty()) << "Xvfb reported no display";
+    EnvironmentChanges environment{{"DISPLAY", display.name()},
+                                   {"WAYLAND_DISPLAY", std::nullopt},
+                                   {"SDL_AUDIODRIVER", "dummy"}};
+
+    ChildProcess app(
+        {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
+        environment, folder);
+    ASSERT_TRUE(app.waitForLine(
+        [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; }, 30s))
+        << joined(app.outputLines()) << app.errorText();
+
+    Finished search = runToEnd({xdotool->string(), "search", "--sync", "--name", "^beatpad$"},
+                               environment, folder, 30s);
+    ASSERT_EQ(search.status, 0) << search.errors;
+    ASSERT_FALSE(search.lines.empty());
+    // The window is 540x960, all view: the Hello Button's centre is at (270, 180).
+    Finished click = runToEnd({xdotool->string(), "mousemove", "--sync", "--window",
+                               search.lines.front(), "270", "180", "click", "1"},
+                              environment, folder, 30s);
+    ASSERT_EQ(click.status, 0) << click.errors;
+
+    EXPECT_TRUE(
+        app.waitForLine([](const std::string& line) { return line == "info: Hello clicked"; }, 30s))
+        << joined(app.outputLines()) << app.errorText();
+    // SDL turns SIGTERM into a quit event: the app quits as when its window is
+    // closed, saving its preferences.
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.wait(), 0);
+    ASSERT_FALSE(app.outputLines().empty());
+    EXPECT_NE(app.outputLines().back().find(" quit"), std::string::npos)
+        << joined(app.outputLines());
+}
+
+}  // namespace
+}  // namespace beatpad::testing
