@@ -22,11 +22,13 @@ constexpr float kFixedStep = 0.02f;
 constexpr Colour kBackground{0.10f, 0.12f, 0.20f, 1.0f};
 constexpr Colour kBlockColour{0.96f, 0.93f, 0.85f, 1.0f};
 
-// A block grows from nothing with a little overshoot while it turns back
-// from an eighth of a turn and fades in: at progress 1 it covers its cell.
+// The scale and alpha keys of the block template that the app's scenes ship:
+// a block grows from nothing past its cell and back while it fades in, and
+// here it also turns back from an eighth of a turn. At progress 1 it covers
+// its cell.
 void setBlockCurves(TransitionBlock& block) {
     const KeyframedCurve scale(
-        {{0.0f, 0.0f, 0.0f, 2.2f}, {0.7f, 1.12f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.65f, 1.18f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     block._xScaleOverTime = scale;
     block._yScaleOverTime = scale;
     block._xPositionOverTime = KeyframedCurve({{0.0f, 0.0f, 0.0f, 0.0f}});
@@ -34,7 +36,7 @@ void setBlockCurves(TransitionBlock& block) {
     block._rotationOverTime =
         KeyframedCurve({{0.0f, 0.125f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
     block._alphaOverTime = KeyframedCurve(
-        {{0.0f, 0.0f, 0.0f, 3.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.35f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 }
 
 void addBackdrop(World& world) {
