@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/component.h"
@@ -43,6 +44,10 @@ class SceneObject {
     template <class T>
     T* getComponent() const {
         for (Component* c : components_) {
+            // An exact match needs no search of the class hierarchy.
+            if (c->type().info == &typeid(T)) {
+                return static_cast<T*>(c);
+            }
             if (auto* t = dynamic_cast<T*>(c)) {
                 return t;
             }

@@ -263,7 +263,10 @@ ObjectRef World::clone(const SceneObject& original, glm::vec3 position, Transfor
     copy.transform_.setPosition(position);
     copy.transform_.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // Activation waits until the whole copy exists, so handlers see it complete.
-    std::vector<SceneObject*> tree{&copy};
+    // The list is a reused member, so cloning allocates nothing for it; no
+    // handler runs while it is in use.
+    std::vector<SceneObject*>& tree = cloneScratch_;
+    tree.assign(1, &copy);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         tree[i]->deferred_ = false;
         for (Transform* child : tree[i]->transform_.children()) {

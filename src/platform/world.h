@@ -179,6 +179,7 @@ class World {
     std::vector<SlotId> startNow_;
     std::vector<SlotId> destroyQueue_;
     std::vector<SceneObject*> deferred_;
+    std::vector<SceneObject*> cloneScratch_;
     int deferDepth_ = 0;
     RoutineScheduler scheduler_;
     std::vector<DelayedCall> delayed_;
