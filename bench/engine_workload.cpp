@@ -76,6 +76,8 @@ WorkloadResult EngineWorkload::run(int columns, int rows) {
     result.setupBytes = afterSetup.bytes - beforeSetup.bytes;
 
     const int midStep = static_cast<int>(0.5f / kWorkloadStep + 0.5f);
+    // Room for every step up front, so the timings themselves allocate nothing.
+    result.stepMicroseconds.reserve(static_cast<std::size_t>(4.0f * midStep));
     while (world_.routines().runningCount() > idleRoutines) {
         const auto stepStart = Clock::now();
         world_.runFrame(kWorkloadStep);

@@ -45,7 +45,10 @@ void TransitionBlock::CaptureStart() {
     _blockRenderer = getComponent<SpriteRenderer>();
     _startScale = _transform->localScale();
     _startPosition = _transform->localPosition();
-    _startRotation = _transform->localEulerAngles().z;
+    // Blocks start unturned; their z angle is 0 without the trigonometry.
+    const glm::quat rotation = _transform->localRotation();
+    _startRotation =
+        rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? 0.0f : _transform->localEulerAngles().z;
     _lastScaleX = kNotWritten;
     _lastScaleY = kNotWritten;
     _lastPositionX = kNotWritten;

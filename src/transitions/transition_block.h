@@ -19,7 +19,7 @@ class Transform;
 // progress that runs from 0 to 1 (Out) or from 1 to 0 (In); progress 1 is the
 // look in which the block covers its cell. A block needs a sprite renderer on
 // its object and adds one when it is created without.
-class TransitionBlock : public Component {
+class TransitionBlock final : public Component {
   public:
     TransitionBlock() = default;
     // A clone takes the settings; what the start handler captures is its own.

@@ -11,6 +11,26 @@
 #include "transitions/transition_block.h"
 
 namespace beatpad {
+namespace {
+
+bool isWorldIdentity(const Transform& t) {
+    return t.parent() == nullptr && t.localPosition() == glm::vec3(0.0f) &&
+           t.localRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+           t.localScale() == glm::vec3(1.0f);
+}
+
+// The block component of a clone. TransitionBlock is final, so an exact type
+// match is the whole test and no dynamic cast is needed.
+TransitionBlock* findBlock(const SceneObject& object) {
+    for (Component* component : object.components()) {
+        if (&component->type() == &componentTypeOf<TransitionBlock>()) {
+            return static_cast<TransitionBlock*>(component);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void TransitionOrderBase::Setup(std::int32_t columns, std::int32_t rows, float blockSize,
                                 TransitionType transitionType, const SceneObject& blockTemplate,
@@ -57,9 +77,17 @@ TransitionBlock* TransitionOrderBase::CreateBlock(std::int32_t row, std::int32_t
     const glm::vec3 position(_blockSize * static_cast<float>(column) + xOffset,
                              _blockSize * static_cast<float>(row) + yOffset, 0.0f);
     ObjectRef block = world().clone(blockTemplate, position);
-    block->transform().setLocalScale({_blockSize, _blockSize, 0.0f});
-    block->transform().setParent(_transform);
-    return block->getComponent<TransitionBlock>();
+    Transform& blockTransform = block->transform();
+    blockTransform.setLocalScale({_blockSize, _blockSize, 0.0f});
+    // Under a grid that stands at the world origin unturned and unscaled, as
+    // set-up places it, the world pose is the local one and needs no
+    // conversion.
+    if (isWorldIdentity(*_transform)) {
+        blockTransform.setParentKeepLocal(_transform);
+    } else {
+        blockTransform.setParent(_transform);
+    }
+    return findBlock(*block);
 }
 
 void TransitionOrderBase::SetPercent(float percent) {
