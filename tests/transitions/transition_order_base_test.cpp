@@ -114,6 +114,19 @@ TEST_F(GridTest, BlocksAreChildrenCreatedBottomRowFirstLeftToRight) {
     }
 }
 
+// Blocks are placed in world space and keep that pose when parented, so a
+// grid away from the origin holds them at the inverse of its own pose.
+TEST_F(GridTest, GridAwayFromTheOriginKeepsTheBlocksWorldPose) {
+    auto& order = world.createObject("Grid")->addComponent<ProbeOrder>();
+    order.transform().setPosition({10.0f, 0.0f, 0.0f});
+    order.transform().setLocalScale({2.0f, 2.0f, 2.0f});
+    order.Setup(1, 1, 1.0f, TransitionType::Out, *blockTemplate, camera);
+    const Transform& block = order.block(0, 0)->transform();
+    EXPECT_EQ(block.localPosition(), glm::vec3(-5.0f, 0.0f, 0.0f));
+    EXPECT_EQ(block.localScale(), glm::vec3(0.5f, 0.5f, 0.0f));
+    EXPECT_EQ(block.position(), glm::vec3(0.0f));
+}
+
 TEST_F(GridTest, EvenWidthPutsTheCentreBetweenColumns) {
     ProbeOrder& order = setUp(8, 1, 1.0f);
     EXPECT_EQ(order.centerX(), 4);
