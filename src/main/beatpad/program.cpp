@@ -267,9 +267,12 @@ class Session {
         SimulatedAdvertisingSettings settings;
         settings.placements = project_.advertising.placements;
         settings.testMode = project_.advertising.testMode;
+        settings.fillSeconds = options_.adFillSeconds;
+        settings.advertSeconds = options_.adLengthSeconds;
         settings.closesItself = video_.headless();
         settings.art.banner = spriteIfShipped("sprites/banner_ad.png");
         settings.art.fullScreen = spriteIfShipped("sprites/interstitial_ad.png");
+        settings.art.closeButton = spriteIfShipped("sprites/button_wide.png");
         advertising_ = std::make_unique<SimulatedAdvertising>(
             world_, std::move(settings), [this] { return world_.time().unscaledTime; });
         world_.setAdvertising(*advertising_);

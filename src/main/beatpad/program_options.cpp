@@ -27,6 +27,14 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--out", out, "Folder for shots")->capture_default_str();
     app.add_option("--assets", assets,
                    "Assets folder (default: assets next to the program, else the source tree's)");
+    app.add_option("--ad-fill", o.adFillSeconds,
+                   "Seconds the simulated advertising network takes to fill a placement")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--ad-length", o.adLengthSeconds,
+                   "Seconds a full-screen advert runs before it can be closed")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {

@@ -14,6 +14,8 @@ struct ProgramOptions {
     bool trace = false;
     std::filesystem::path out = "beatpad-out";
     std::optional<std::filesystem::path> assets;
+    double adFillSeconds = 1.0;
+    double adLengthSeconds = 3.0;
 };
 
 // The options, or the exit status when the command line has been dealt with
