@@ -138,10 +138,10 @@ WorkloadResult runReferenceWorkload(int columns, int rows) {
     WorkloadResult result;
     const auto setupStart = Clock::now();
     Reference reference(columns, rows);
-    // The first step of every block, as starting its group runs it.
-    reference.step(kWorkloadStep);
     result.setupMicroseconds =
         std::chrono::duration<double, std::micro>(Clock::now() - setupStart).count();
+    // The first step of every block, which starting its group runs.
+    reference.step(kWorkloadStep);
 
     const int midStep = static_cast<int>(0.5f / kWorkloadStep + 0.5f);
     for (bool running = true; running;) {

@@ -128,7 +128,7 @@ bool Transitioner::CanTransition() const {
 }
 
 void Transitioner::DestroyCurrentOrderer() {
-    if (!_currentOrderer) {
+    if (!_currentOrderer || _currentOrderer->isDestroyed()) {
         return;
     }
     world().destroy(_currentOrderer);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "transition_test_scene.h"
@@ -177,6 +178,23 @@ TEST_F(ControllerTest, UncoveringWhileIdleFiresCompletion) {
     runUntilIdle();
     EXPECT_EQ(traced("grid-built 9x17 In"), 1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ControllerTest, EveryGridIsTracedOnceWhenDestroyed) {
+    start();
+    // Asked again from the completion handler, the grid just destroyed is
+    // still there until the end of the frame.
+    bool again = true;
+    controller->OnTransitionComplete().Subscribe([&] {
+        if (std::exchange(again, false)) {
+            controller->TransitionInWithoutChangingScene();
+        }
+    });
+    controller->TransitionInWithoutChangingScene();
+    runUntilIdle();
+    run(1);
+    EXPECT_EQ(traced("grid-built"), 2);
+    EXPECT_EQ(traced("grid-destroyed"), 2);
 }
 
 // Feeding elapsed / _transitionTime from the step after the build: the single
