@@ -285,10 +285,14 @@ TEST_F(GridTest, PerspectiveCameraNeverRescalesTheGrid) {
     EXPECT_EQ(order.transform().localScale(), glm::vec3(0.3f, 0.3f, 1.0f));
 }
 
-TEST_F(GridTest, IndexOutsideTheGridStopsTheSetUpWithAnError) {
-    CapturedLog log;
+// Outside the grid an order's indexing throws, which the engine reports as
+// an error of the handler that set the grid up, instead of reading past it.
+TEST_F(GridTest, IndexOutsideTheGridThrows) {
     auto& order = world.createObject("Grid")->addComponent<ProbeOrder>();
     order.plan = [](ProbeOrder& o) { o.enqueueRow(3); };
+    EXPECT_THROW(order.Setup(2, 3, 1.0f, TransitionType::Out, *blockTemplate, camera),
+                 std::out_of_range);
+    order.plan = [](ProbeOrder& o) { o.enqueueBlock(0, 2); };
     EXPECT_THROW(order.Setup(2, 3, 1.0f, TransitionType::Out, *blockTemplate, camera),
                  std::out_of_range);
 }
