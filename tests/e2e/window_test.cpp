@@ -7,45 +7,12 @@
 #include <string>
 
 #include "e2e_support.h"
+#include "virtual_display.h"
 
 namespace beatpad::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::optional<fs::path> findProgram(const std::string& name) {
-    for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
-        fs::path candidate = fs::path(folder) / name;
-        if (access(candidate.c_str(), X_OK) == 0) {
-            return candidate;
-        }
-    }
-    return std::nullopt;
-}
-
-// An X server of its own, on a display number it picks and reports.
-class VirtualDisplay {
-  public:
-    explicit VirtualDisplay(const fs::path& xvfb, const fs::path& folder)
-        : server_({xvfb.string(), "-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten",
-                   "tcp"},
-                  {}, folder) {
-        server_.waitForLine([&](const std::string& line) { return !line.empty(); }, 20s);
-        if (!server_.outputLines().empty()) {
-            name_ = ":" + server_.outputLines().front();
-        }
-    }
-    ~VirtualDisplay() {
-        server_.signal(SIGTERM);
-        server_.wait();
-    }
-
-    const std::string& name() const { return name_; }
-
-  private:
-    ChildProcess server_;
-    std::string name_;
-};
 
 class Window : public ProgramTest {};
 

@@ -185,6 +185,9 @@ class Session {
         }
         usePreferences();
         world_.audio().setOutput(&audio_);
+        if (options.record) {
+            audio_.record(*options.record);
+        }
         useAdvertising();
     }
 

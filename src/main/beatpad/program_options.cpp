@@ -14,7 +14,7 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
         "beatpad"};
     app.set_version_flag("--version", "beatpad " BEATPAD_VERSION);
     ProgramOptions o;
-    std::string script, preferences, assets, out = o.out.string();
+    std::string script, preferences, assets, record, out = o.out.string();
     std::uint64_t seed = 0;
     app.add_flag("--headless", o.headless, "Run without a window, on the 1/60 s manual clock");
     app.add_option("--script", script,
@@ -27,6 +27,7 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--out", out, "Folder for shots")->capture_default_str();
     app.add_option("--assets", assets,
                    "Assets folder (default: assets next to the program, else the source tree's)");
+    app.add_option("--record", record, "Record the mixed sound output to a WAV file");
     app.add_option("--ad-fill", o.adFillSeconds,
                    "Seconds the simulated advertising network takes to fill a placement")
         ->check(CLI::NonNegativeNumber)
@@ -53,6 +54,9 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
     }
     if (!assets.empty()) {
         o.assets = assets;
+    }
+    if (!record.empty()) {
+        o.record = record;
     }
     if (seedOption->count() > 0) {
         o.seed = seed;

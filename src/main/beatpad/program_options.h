@@ -14,6 +14,7 @@ struct ProgramOptions {
     bool trace = false;
     std::filesystem::path out = "beatpad-out";
     std::optional<std::filesystem::path> assets;
+    std::optional<std::filesystem::path> record;
     double adFillSeconds = 1.0;
     double adLengthSeconds = 3.0;
 };

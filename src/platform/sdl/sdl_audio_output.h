@@ -39,6 +39,11 @@ class SdlAudioOutput : public AudioOutput {
     AudioClipRef load(const std::filesystem::path& file, std::string assetPath);
 
     MixMonitor& monitor() { return monitor_; }
+    // Records the mixed output from now on into a WAV file in the device's
+    // format; false (after logging) when the file cannot be written.
+    bool record(const std::filesystem::path& file) {
+        return monitor_.record(file, frequency_, outputChannels_);
+    }
 
   private:
     bool open_ = false;
