@@ -1,0 +1,184 @@
+// The shipped program with a scene of its own: while the screen is covered a
+// shot shows the block colour only, and after the uncovering the frame is the
+// one from before the covering.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace beatpad {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;
+};
+
+Image readPng(const fs::path& file) {
+    Image image;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        return image;
+    }
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    image.width = rgb->w;
+    image.height = rgb->h;
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        for (int x = 0; x < rgb->w; ++x) {
+            image.pixels.push_back({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+        }
+    }
+    SDL_FreeSurface(rgb);
+    return image;
+}
+
+json sprite(const char* name, json position, json size, json colour) {
+    return {{"name", name},
+            {"position", std::move(position)},
+            {"components",
+             {{{"type", "SpriteRenderer"},
+               {"fields", {{"plainSize", std::move(size)}, {"colour", std::move(colour)}}}}}}};
+}
+
+// Blue background, red and green sprites reaching into every corner of a
+// view of that aspect, a controller covering with plain yellow blocks, and
+// the debug keys G and H.
+json coveredScene(bool orthographic, float aspect) {
+    json camera = {{"orthographic", orthographic},
+                   {"orthographicSize", 5},
+                   {"fieldOfView", 60},
+                   {"nearClipPlane", 0.3},
+                   {"backgroundColour", {0, 0, 1, 1}}};
+    json objects = json::array();
+    objects.push_back({{"name", "Main Camera"},
+                       {"position", {0, 0, -10}},
+                       {"components", {{{"type", "Camera"}, {"fields", camera}}}}});
+    objects.push_back(sprite("Middle", {0, 0, 0}, {4, 4}, {1, 0, 0, 1}));
+    for (int x : {-1, 1}) {
+        for (int y : {-1, 1}) {
+            objects.push_back(
+                sprite("Corner", {5.0f * aspect * x, 5 * y, 0}, {2, 2}, {0, 1, 0, 1}));
+        }
+    }
+    objects.push_back({{"name", "Transitioner"},
+                       {"components",
+                        {{{"type", "Transitioner"},
+                          {"fields",
+                           {{"_transitionTime", 0.25},
+                            {"_transitionBlockAnimationTime", 0.25},
+                            {"_transitionBlockPrefab", "Block"},
+                            {"_transitionOrderPrefab", "Order"},
+                            {"_transitionBlockColor", {1, 1, 0, 1}}}}}}}});
+    objects.push_back({{"name", "Debug Keys"}, {"components", {{{"type", "YourGameLogic"}}}}});
+    const json ramp = {{0, 0}, {1, 1}};
+    json templates = json::array();
+    templates.push_back(
+        {{"name", "Block"},
+         {"components",
+          {{{"type", "SpriteRenderer"}},
+           {{"type", "TransitionBlock"},
+            {"fields",
+             {{"_xScaleOverTime", ramp}, {"_yScaleOverTime", ramp}, {"_alphaOverTime", ramp}}}}}}});
+    templates.push_back(
+        {{"name", "Order"}, {"components", {{{"type", "TransitionOrderAllAtOnce"}}}}});
+    return {{"objects", objects}, {"templates", templates}};
+}
+
+struct Case {
+    const char* name;
+    int width;
+    int height;
+    bool orthographic;
+};
+
+class CoveredScreen : public ::testing::TestWithParam<Case> {
+  protected:
+    fs::path folder() const {
+        return fs::path(::testing::TempDir()) / ("covered-" + std::string(GetParam().name));
+    }
+
+    // Runs the program on the scene; returns what it printed.
+    std::string run() {
+        const Case& c = GetParam();
+        const fs::path root = folder();
+        fs::remove_all(root);
+        fs::create_directories(root / "assets" / "scenes");
+        fs::create_directories(root / "out");
+        json project = {{"window", {{"width", c.width}, {"height", c.height}}},
+                        {"fixedStep", 0.02},
+                        {"sortingLayers", {"Default", "UI", "Transition"}},
+                        {"buildList", {{{"name", "Covered"}, {"file", "scenes/covered.json"}}}}};
+        std::ofstream(root / "assets" / "project.json") << project.dump(1);
+        std::ofstream(root / "assets" / "scenes" / "covered.json")
+            << coveredScene(c.orthographic, static_cast<float>(c.width) / c.height).dump(1);
+        std::ofstream(root / "script.txt") << "wait 1.5\nshot before.png\nkey g\nwait 1\n"
+                                              "shot covered.png\nkey h\nwait 1\nshot after.png\n";
+        const std::string command =
+            std::string("'") + BEATPAD_PROGRAM + "' --headless --trace --seed 1 --assets '" +
+            (root / "assets").string() + "' --prefs '" + (root / "prefs.json").string() +
+            "' --out '" + (root / "out").string() + "' --script '" +
+            (root / "script.txt").string() + "' > '" + (root / "printed.txt").string() + "' 2>&1";
+        status = std::system(command.c_str());
+        std::stringstream printed;
+        printed << std::ifstream(root / "printed.txt").rdbuf();
+        return printed.str();
+    }
+
+    int status = -1;
+};
+
+TEST_P(CoveredScreen, ShowsOnlyBlocksAndThenTheSceneAsBefore) {
+    const std::string printed = run();
+    ASSERT_EQ(status, 0) << printed;
+    EXPECT_NE(printed.find("grid-built 9x"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" Out\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("grid-destroyed"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("error:"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("warning:"), std::string::npos) << printed;
+
+    const Image before = readPng(folder() / "out" / "before.png");
+    const Image covered = readPng(folder() / "out" / "covered.png");
+    const Image after = readPng(folder() / "out" / "after.png");
+    ASSERT_EQ(before.width, GetParam().width);
+    ASSERT_EQ(before.height, GetParam().height);
+    ASSERT_EQ(covered.pixels.size(), before.pixels.size());
+
+    const Rgb block{255, 255, 0};
+    std::size_t other = 0;
+    for (const Rgb& pixel : covered.pixels) {
+        other += pixel == block ? 0 : 1;
+    }
+    EXPECT_EQ(other, 0u) << "pixels of the scene while covered";
+    EXPECT_TRUE(after.pixels == before.pixels) << "the uncovered frame differs from the first";
+    EXPECT_FALSE(before.pixels == covered.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, CoveredScreen,
+                         ::testing::Values(Case{"portrait_orthographic", 540, 960, true},
+                                           Case{"landscape_orthographic", 960, 540, true},
+                                           Case{"portrait_perspective", 540, 960, false},
+                                           Case{"landscape_perspective", 960, 540, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace beatpad
