@@ -104,7 +104,7 @@ TEST_F(AppWindow, ClickingAPadPlaysItsClipAndMakesTheCharacterDance) {
     // Give the mixer time to play the clip into the recording.
     std::this_thread::sleep_for(1000ms);
     app.signal(SIGTERM);
-    EXPECT_EQ(app.wait(), 0);
+    EXPECT_EQ(app.wait(), 0) << app.errorText();
 
     std::optional<int> peak = peakOf(mix);
     ASSERT_TRUE(peak.has_value()) << "no sound recorded";
