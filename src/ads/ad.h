@@ -29,8 +29,6 @@ class AD : public Component, public AdvertisingListener {
     void OnAdStarted(const std::string& placementId) override;
     void OnAdFinished(const std::string& placementId, ShowResult result) override;
 
-    const std::string& gameId() const { return _gameId; }
-
   private:
     std::string _gameId;
     std::string _bannerPlacement;
