@@ -37,6 +37,8 @@ class TransitionOrderBase : public Component {
     std::int32_t columnCount() const { return _width; }
     std::int32_t rowCount() const { return _height; }
     float blockSize() const { return _blockSize; }
+    // The groups not yet started, head first, for tools that show an order.
+    const std::deque<TransitionBlockList>& queuedGroups() const { return _groups; }
 
     void onFrame() override;
 

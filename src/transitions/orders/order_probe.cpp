@@ -11,29 +11,6 @@
 #include "transitions/transition_block.h"
 
 namespace beatpad {
-namespace {
-
-// The base keeps its queue to itself. An explicit instantiation is the one
-// place where the language lets code name a private member, so the queue is
-// read through one without a change to the base.
-struct GroupQueueTag {
-    using Member = std::deque<TransitionBlockList> TransitionOrderBase::*;
-    friend Member groupQueueMember(GroupQueueTag);
-};
-
-template <class Tag, typename Tag::Member member>
-struct ExposeMember {
-    friend typename Tag::Member groupQueueMember(Tag) { return member; }
-};
-
-template struct ExposeMember<GroupQueueTag, &TransitionOrderBase::_groups>;
-
-const std::deque<TransitionBlockList>& queuedGroups(const TransitionOrderBase& order) {
-    return order.*groupQueueMember(GroupQueueTag{});
-}
-
-}  // namespace
-
 OrderProbe::OrderProbe() {
     camera_ = &world_.createObject("Main Camera")->addComponent<Camera>();
     blockTemplate_ = world_.createObject("Block");
@@ -55,7 +32,7 @@ std::vector<CellGroup> OrderProbe::setup(TransitionOrderBase& order, std::int32_
     }
 
     std::vector<CellGroup> groups;
-    for (const TransitionBlockList& list : queuedGroups(order)) {
+    for (const TransitionBlockList& list : order.queuedGroups()) {
         CellGroup& group = groups.emplace_back();
         for (const TransitionBlock* block : list) {
             group.push_back(cells.at(block));
