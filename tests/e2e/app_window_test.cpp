@@ -62,9 +62,7 @@ TEST_F(AppWindow, ClickingAPadPlaysItsClipAndMakesTheCharacterDance) {
     }
     VirtualDisplay display(*xvfb, folder);
     ASSERT_FALSE(display.name().empty()) << "Xvfb reported no display";
-    EnvironmentChanges environment{{"DISPLAY", display.name()},
-                                   {"WAYLAND_DISPLAY", std::nullopt},
-                                   {"SDL_AUDIODRIVER", "dummy"}};
+    EnvironmentChanges environment = display.environment();
     fs::path mix = folder / "mix.wav";
     ChildProcess app({kProgram.string(), "--assets", kShippedAssets.string(), "--prefs",
                       prefs.string(), "--trace", "--record", mix.string()},

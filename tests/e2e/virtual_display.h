@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +44,19 @@ class VirtualDisplay {
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     const std::string& name() const { return name_; }
+
+    // For a program that opens its window here: no sound card is needed, and
+    // LeakSanitizer is off. The X11 and D-Bus libraries that SDL loads and
+    // unloads at run time leave allocations it cannot attribute, since their
+    // modules are gone by exit; headless runs of the same code keep the check.
+    EnvironmentChanges environment() const {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string options = asan != nullptr && *asan != '\0' ? std::string(asan) + ":" : "";
+        return {{"DISPLAY", name_},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"ASAN_OPTIONS", options + "detect_leaks=0"}};
+    }
 
   private:
     ChildProcess server_;

@@ -24,9 +24,7 @@ TEST_F(Window, AClickInjectedIntoTheWindowReachesTheButton) {
     }
     VirtualDisplay display(*xvfb, folder);
     ASSERT_FALSE(display.name().empty()) << "Xvfb reported no display";
-    EnvironmentChanges environment{{"DISPLAY", display.name()},
-                                   {"WAYLAND_DISPLAY", std::nullopt},
-                                   {"SDL_AUDIODRIVER", "dummy"}};
+    EnvironmentChanges environment = display.environment();
 
     ChildProcess app(
         {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
