@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "commands.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -29,11 +30,6 @@ constexpr std::string_view kUsage =
     "  A: aspect ratio, width / height, from 0.1 to 10\n"
     "  N: width in blocks, from 1 to 60\n"
     "  DEG: vertical field of view in degrees, above 0 and below 180; D > 0: near clip plane\n";
-
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 struct CameraArguments {
     float orthographicSize = 0.0f;
@@ -121,20 +117,10 @@ int runGridCommand(int argc, char** argv) {
     app.add_flag("--perspective", arguments.perspective, "a perspective camera");
     auto* fov = app.add_option("--fov", arguments.fieldOfView, "vertical field of view, degrees");
     auto* near = app.add_option("--near", arguments.nearClipPlane, "near clip plane");
-    try {
-        app.parse(argc, argv);
+    return parseAndRun(app, argc, argv, kUsage, [&] {
         check(arguments, fov->count() > 0, near->count() > 0);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help() << kUsage;
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "error: " << error.what() << '\n' << kUsage;
-        return 2;
-    } catch (const UsageError& error) {
-        std::cerr << "error: " << error.what() << '\n' << kUsage;
-        return 2;
-    }
-    return printGrid(arguments);
+        return printGrid(arguments);
+    });
 }
 
 }  // namespace beatpad

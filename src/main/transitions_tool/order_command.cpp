@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line.h"
 #include "commands.h"
 #include "order_kinds.h"
 #include "platform/log.h"
@@ -47,8 +48,7 @@ int runOrderCommand(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of the shared random source");
     app.add_flag("--list", list, "one line per group instead of the picture");
 
-    try {
-        app.parse(argc, argv);
+    return parseAndRun(app, argc, argv, kUsage, [&] {
         if (width < 1 || height < 1) {
             throw UsageError("--width and --height must be at least 1");
         }
@@ -65,16 +65,7 @@ int runOrderCommand(int argc, char** argv) {
         }
         std::cout << (list ? groupList(groups) : groupPicture(groups, width, height));
         return 0;
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help() << kUsage;
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "error: " << error.what() << '\n' << kUsage;
-        return 2;
-    } catch (const UsageError& error) {
-        std::cerr << "error: " << error.what() << '\n' << kUsage;
-        return 2;
-    }
+    });
 }
 
 }  // namespace beatpad

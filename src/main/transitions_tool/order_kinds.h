@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "command_line.h"
 
 namespace CLI {
 class App;
@@ -15,12 +17,6 @@ namespace beatpad {
 
 class SceneObject;
 class TransitionOrderBase;
-
-// Bad input on a command line: the message goes out with the usage text.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // The order options as given: value names or numbers, not yet read.
 struct OrderOptionArguments {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line.h"
 #include "commands.h"
 #include "contact_sheet.h"
 #include "gif_writer.h"
@@ -104,8 +105,7 @@ int runPreviewCommand(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of the shared random source");
     app.add_option("--out", out, "the GIF file, or the folder for all")->required();
 
-    try {
-        app.parse(argc, argv);
+    return parseAndRun(app, argc, argv, kUsage, [&] {
         RecordingSettings settings;
         settings.type = parseType(type);
         const glm::ivec2 viewSize = parseSize(size);
@@ -153,19 +153,7 @@ int runPreviewCommand(int argc, char** argv) {
         }
         saveContactSheet(sheet, out / "contact-sheet.png");
         return 0;
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help() << kUsage;
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "error: " << error.what() << '\n' << kUsage;
-        return 2;
-    } catch (const UsageError& error) {
-        std::cerr << "error: " << error.what() << '\n' << kUsage;
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "error: " << error.what() << '\n';
-        return 1;
-    }
+    });
 }
 
 }  // namespace beatpad

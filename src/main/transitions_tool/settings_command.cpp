@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "commands.h"
 #include "platform/scene_data/component_registry.h"
 #include "transitions/register_transitions.h"
@@ -35,30 +36,22 @@ std::string range(const FieldInfo& info) {
 int runSettingsCommand(int argc, char** argv) {
     CLI::App app("Prints the settings of the transition controller",
                  "beatpad-transitions settings");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help() << kUsage;
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "error: " << error.what() << '\n' << kUsage;
-        return 2;
-    }
-
-    ComponentRegistry registry;
-    registerTransitionComponents(registry);
-    const RegisteredType& controller = *registry.find("Transitioner");
-    std::cout << controller.name << '\n';
-    for (const auto& field : controller.fields) {
-        const FieldInfo& info = field->info;
-        if (!info.heading.empty()) {
-            std::cout << "\n[" << info.heading << "]\n";
+    return parseAndRun(app, argc, argv, kUsage, [] {
+        ComponentRegistry registry;
+        registerTransitionComponents(registry);
+        const RegisteredType& controller = *registry.find("Transitioner");
+        std::cout << controller.name << '\n';
+        for (const auto& field : controller.fields) {
+            const FieldInfo& info = field->info;
+            if (!info.heading.empty()) {
+                std::cout << "\n[" << info.heading << "]\n";
+            }
+            std::cout << info.name << "  " << info.typeName << "  default " << info.defaultValue
+                      << range(info) << '\n'
+                      << "    " << info.help << '\n';
         }
-        std::cout << info.name << "  " << info.typeName << "  default " << info.defaultValue
-                  << range(info) << '\n'
-                  << "    " << info.help << '\n';
-    }
-    return 0;
+        return 0;
+    });
 }
 
 }  // namespace beatpad
