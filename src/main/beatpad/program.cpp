@@ -125,7 +125,7 @@ void printTraceLine(std::string_view line) {
 class ProgramHooks : public FrameHooks {
   public:
     ProgramHooks(World& world, SdlVideo& video, SdlRenderer& renderer, ButtonSystem& buttons,
-                 SdlEventPump* pump, ScriptedInput* scripted)
+                 SdlEventPump& pump, ScriptedInput* scripted)
         : world_(world),
           video_(video),
           renderer_(renderer),
@@ -134,9 +134,7 @@ class ProgramHooks : public FrameHooks {
           scripted_(scripted) {}
 
     void pollInput(InputState& input) override {
-        if (pump_ != nullptr) {
-            pump_->pump(scripted_ != nullptr ? nullptr : &input);
-        }
+        pump_.pump(scripted_ != nullptr ? nullptr : &input);
         if (scripted_ != nullptr) {
             scripted_->feed(input);
         }
@@ -154,7 +152,7 @@ class ProgramHooks : public FrameHooks {
     SdlVideo& video_;
     SdlRenderer& renderer_;
     ButtonSystem& buttons_;
-    SdlEventPump* pump_;
+    SdlEventPump& pump_;
     ScriptedInput* scripted_;
 };
 
@@ -195,7 +193,7 @@ class Session {
 
     int runInteractive() {
         SdlEventPump pump(video_);
-        ProgramHooks hooks(world_, video_, renderer_, buttons_, &pump, nullptr);
+        ProgramHooks hooks(world_, video_, renderer_, buttons_, pump, nullptr);
         world_.setFrameHooks(&hooks);
         FrameClock clock;
         while (!world_.hasQuit()) {
@@ -210,24 +208,22 @@ class Session {
     }
 
     // In a window the script's frames are paced to real time, so a person can
-    // watch; closing the window quits.
+    // watch. Closing the window, or an interrupt (SDL turns SIGINT and SIGTERM
+    // into the same quit event), quits.
     int runScript(const Script& script) {
         ScriptedInput scripted;
-        std::optional<SdlEventPump> pump;
-        if (!video_.headless()) {
-            pump.emplace(video_);
-        }
-        ProgramHooks hooks(world_, video_, renderer_, buttons_, pump ? &*pump : nullptr, &scripted);
+        SdlEventPump pump(video_);
+        ProgramHooks hooks(world_, video_, renderer_, buttons_, pump, &scripted);
         world_.setFrameHooks(&hooks);
         FrameClock clock;
         ScriptHost host{world_, scripted,
                         [&] {
                             clock.lap();
                             world_.runFrame(kHeadlessFrameSeconds);
-                            if (pump) {
-                                if (pump->closeRequested()) {
-                                    world_.quit();
-                                }
+                            if (pump.closeRequested()) {
+                                world_.quit();
+                            }
+                            if (!video_.headless()) {
                                 clock.pace();
                             }
                         },
