@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/camera.h"
+#include "platform/draw_order.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_textures.h"
 #include "platform/sdl/sdl_video.h"
@@ -36,14 +37,6 @@ glm::mat4 pixelFromDevice(glm::ivec2 view) {
     return m;
 }
 
-// One sort key: sorting layer, then sorting order, then hierarchy order.
-std::uint64_t sortKey(const Renderable& r, std::uint32_t rank) {
-    auto layer = static_cast<std::uint64_t>(std::clamp(r.sortingLayer(), 0, 0xFF));
-    auto order =
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.sortingOrder) ^ 0x80000000u);
-    return layer << 56 | order << 24 | std::min<std::uint64_t>(rank, 0xFFFFFF);
-}
-
 template <class T>
 const T* as(const Renderable& r) {
     // The exact type is the common case and much cheaper than a dynamic cast.
@@ -66,7 +59,7 @@ void SdlRenderer::collect(World& world) {
     entries_.clear();
     std::uint32_t sequence = 0;
     for (Renderable* r : world.renderables()) {
-        entries_.push_back({sortKey(*r, hierarchy_.rank(r->object())), sequence++, r});
+        entries_.push_back({drawOrderKey(*r, hierarchy_.rank(r->object())), sequence++, r});
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;

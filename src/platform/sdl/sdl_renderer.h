@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/sdl/hierarchy_order.h"
+#include "platform/hierarchy_order.h"
 #include "platform/sdl/quad_batch.h"
 #include "platform/sdl/text_cache.h"
 

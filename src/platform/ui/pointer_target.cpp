@@ -1,11 +1,11 @@
 #include "platform/ui/pointer_target.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/draw_order.h"
+#include "platform/hierarchy_order.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 #include "platform/sprite_renderer.h"
@@ -30,37 +30,6 @@ SpriteRect localRect(const SpriteRenderer& sprite) {
 glm::vec2 viewSize(World& world) {
     return {static_cast<float>(world.screen().width()),
             static_cast<float>(world.screen().height())};
-}
-
-void rankHierarchy(const Transform& t, std::vector<const SceneObject*>& order) {
-    order.push_back(&t.object());
-    for (const Transform* child : t.children()) {
-        rankHierarchy(*child, order);
-    }
-}
-
-// Objects in a depth-first walk of the scene graph, roots in creation order
-// (ids carry a generation that grows with every creation), as the renderer
-// draws them: what decides between sprites of equal layer and order.
-std::vector<const SceneObject*> hierarchyOrder(World& world) {
-    std::vector<const SceneObject*> roots;
-    world.forEachObject([&](SceneObject& o) {
-        if (o.transform().parent() == nullptr) {
-            roots.push_back(&o);
-        }
-    });
-    std::sort(roots.begin(), roots.end(), [](const SceneObject* a, const SceneObject* b) {
-        return a->id().generation < b->id().generation;
-    });
-    std::vector<const SceneObject*> order;
-    for (const SceneObject* root : roots) {
-        rankHierarchy(root->transform(), order);
-    }
-    return order;
-}
-
-std::size_t hierarchyRank(const std::vector<const SceneObject*>& order, const SceneObject& o) {
-    return static_cast<std::size_t>(std::find(order.begin(), order.end(), &o) - order.begin());
 }
 
 }  // namespace
@@ -115,16 +84,15 @@ SpriteRenderer* pointerTarget(World& world, glm::vec2 pixels) {
             hits.push_back(sprite);
         }
     }
-    std::vector<const SceneObject*> order;
+    HierarchyOrder hierarchy;
+    bool hierarchyBuilt = false;
     auto above = [&](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->sortingLayer() != b->sortingLayer() || a->sortingOrder != b->sortingOrder) {
-            return std::pair(a->sortingLayer(), a->sortingOrder) >
-                   std::pair(b->sortingLayer(), b->sortingOrder);
+        if (!hierarchyBuilt) {
+            hierarchy.rebuild(world);
+            hierarchyBuilt = true;
         }
-        if (order.empty()) {
-            order = hierarchyOrder(world);
-        }
-        return hierarchyRank(order, a->object()) > hierarchyRank(order, b->object());
+        return drawOrderKey(*a, hierarchy.rank(a->object())) >
+               drawOrderKey(*b, hierarchy.rank(b->object()));
     };
     SpriteRenderer* catcher = nullptr;
     for (SpriteRenderer* s : hits) {

@@ -1,4 +1,4 @@
-#include "platform/sdl/hierarchy_order.h"
+#include "platform/hierarchy_order.h"
 
 #include <algorithm>
 #include <limits>
