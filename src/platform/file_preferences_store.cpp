@@ -145,8 +145,7 @@ std::filesystem::path FilePreferencesStore::temporaryPath() const {
 }
 
 void FilePreferencesStore::load() {
-    values_.clear();
-    dirty_ = false;
+    replaceWithSaved({});
 
     // A temporary file left by an interrupted save never replaced the real file;
     // the real file still holds the previous complete contents.
@@ -161,13 +160,15 @@ void FilePreferencesStore::load() {
         moveAsideCorrupt("cannot be read: " + errnoText(error));
         return;
     }
-    if (auto problem = parseValues(text, values_)) {
+    Values parsed;
+    if (auto problem = parseValues(text, parsed)) {
         moveAsideCorrupt(*problem);
+        return;
     }
+    replaceWithSaved(std::move(parsed));
 }
 
 void FilePreferencesStore::moveAsideCorrupt(std::string_view reason) {
-    values_.clear();
     const std::filesystem::path aside = corruptPath();
     // rename() replaces an older NAME.corrupt in one step.
     if (std::rename(path_.c_str(), aside.c_str()) == 0) {
@@ -182,37 +183,12 @@ void FilePreferencesStore::moveAsideCorrupt(std::string_view reason) {
     }
 }
 
-int FilePreferencesStore::getInt(std::string_view key, int defaultValue) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
-}
-
-void FilePreferencesStore::setInt(std::string_view key, int value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        values_.emplace(std::string(key), value);
-        dirty_ = true;
-    } else if (it->second != value) {
-        it->second = value;
-        dirty_ = true;
-    }
-}
-
-bool FilePreferencesStore::hasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
-
-void FilePreferencesStore::deleteAll() {
-    values_.clear();
-    dirty_ = true;
-}
-
 void FilePreferencesStore::save() {
     trySave();
 }
 
 bool FilePreferencesStore::trySave() {
-    if (!dirty_) {
+    if (!hasUnsavedChanges()) {
         return true;
     }
     const std::string failure = "could not save preferences to " + quoted(path_) + ": ";
@@ -220,7 +196,7 @@ bool FilePreferencesStore::trySave() {
     std::string text;
     try {
         json document = json::object();
-        for (const auto& [key, value] : values_) {
+        for (const auto& [key, value] : values()) {
             document[key] = value;
         }
         text = document.dump(2);
@@ -283,7 +259,7 @@ bool FilePreferencesStore::trySave() {
         return fail("flushing folder", syncFolder, error);
     }
 
-    dirty_ = false;
+    markSaved();
     return true;
 }
 

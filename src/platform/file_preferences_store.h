@@ -1,12 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <map>
-#include <string>
 #include <string_view>
 
-#include "platform/preferences_store.h"
+#include "platform/tracked_preferences_store.h"
 
 namespace beatpad {
 
@@ -26,20 +23,12 @@ namespace beatpad {
 // in memory (still unsaved, so the next save tries again).
 //
 // Not thread-safe; one store per file.
-class FilePreferencesStore : public PreferencesStore {
+class FilePreferencesStore : public TrackedPreferencesStore {
   public:
-    using Values = std::map<std::string, int, std::less<>>;
-
     explicit FilePreferencesStore(std::filesystem::path path);
     FilePreferencesStore(const FilePreferencesStore&) = delete;
     FilePreferencesStore& operator=(const FilePreferencesStore&) = delete;
 
-    int getInt(std::string_view key, int defaultValue) const override;
-    // Setting a key to the value it already has is no change.
-    void setInt(std::string_view key, int value) override;
-    bool hasKey(std::string_view key) const override;
-    // Empties the store; counts as a change even when it was empty.
-    void deleteAll() override;
     void save() override;
 
     // Like save(); returns false (after logging an error) when the file could not
@@ -51,17 +40,11 @@ class FilePreferencesStore : public PreferencesStore {
     std::filesystem::path corruptPath() const;
     std::filesystem::path temporaryPath() const;
 
-    const Values& values() const { return values_; }
-    // True when there are changes that the file does not hold yet.
-    bool hasUnsavedChanges() const { return dirty_; }
-
   private:
     void load();
     void moveAsideCorrupt(std::string_view reason);
 
     std::filesystem::path path_;
-    Values values_;
-    bool dirty_ = false;
 };
 
 }  // namespace beatpad
