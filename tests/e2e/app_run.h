@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e_support.h"
-#include "png_image.h"
+#include "support/png_image.h"
 
 namespace beatpad::testing {
 

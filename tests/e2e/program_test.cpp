@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e_support.h"
-#include "png_image.h"
+#include "support/png_image.h"
 
 namespace beatpad::testing {
 namespace {

@@ -2,55 +2,25 @@
 // shot shows the block colour only, and after the uncovering the frame is the
 // one from before the covering.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
+
+#include "support/png_image.h"
 
 namespace beatpad {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct Rgb {
-    std::uint8_t r, g, b;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-};
-
-Image readPng(const fs::path& file) {
-    Image image;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) {
-        return image;
-    }
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    image.width = rgb->w;
-    image.height = rgb->h;
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x) {
-            image.pixels.push_back({row[3 * x], row[3 * x + 1], row[3 * x + 2]});
-        }
-    }
-    SDL_FreeSurface(rgb);
-    return image;
-}
+using testing::PngImage;
+using testing::Rgb;
 
 json sprite(const char* name, json position, json size, json colour) {
     return {{"name", name},
@@ -156,21 +126,22 @@ TEST_P(CoveredScreen, ShowsOnlyBlocksAndThenTheSceneAsBefore) {
     EXPECT_EQ(printed.find("error:"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("warning:"), std::string::npos) << printed;
 
-    const Image before = readPng(folder() / "out" / "before.png");
-    const Image covered = readPng(folder() / "out" / "covered.png");
-    const Image after = readPng(folder() / "out" / "after.png");
-    ASSERT_EQ(before.width, GetParam().width);
-    ASSERT_EQ(before.height, GetParam().height);
-    ASSERT_EQ(covered.pixels.size(), before.pixels.size());
+    const std::optional<PngImage> before = PngImage::read(folder() / "out" / "before.png");
+    const std::optional<PngImage> covered = PngImage::read(folder() / "out" / "covered.png");
+    const std::optional<PngImage> after = PngImage::read(folder() / "out" / "after.png");
+    ASSERT_TRUE(before && covered && after) << printed;
+    ASSERT_EQ(before->width, GetParam().width);
+    ASSERT_EQ(before->height, GetParam().height);
+    ASSERT_EQ(covered->pixels.size(), before->pixels.size());
 
     const Rgb block{255, 255, 0};
     std::size_t other = 0;
-    for (const Rgb& pixel : covered.pixels) {
+    for (const Rgb& pixel : covered->pixels) {
         other += pixel == block ? 0 : 1;
     }
     EXPECT_EQ(other, 0u) << "pixels of the scene while covered";
-    EXPECT_TRUE(after.pixels == before.pixels) << "the uncovered frame differs from the first";
-    EXPECT_FALSE(before.pixels == covered.pixels);
+    EXPECT_TRUE(after->pixels == before->pixels) << "the uncovered frame differs from the first";
+    EXPECT_FALSE(before->pixels == covered->pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CoveredScreen,

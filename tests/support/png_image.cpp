@@ -1,4 +1,4 @@
-#include "png_image.h"
+#include "support/png_image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
