@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/camera.h"
 #include "platform/keyframed_curve.h"
-#include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "support/captured_log.h"
 #include "transitions/transition_block.h"
 
 namespace beatpad::testing {
@@ -40,24 +37,5 @@ inline Camera& addCamera(World& world, bool orthographic, float aspect) {
     camera.setAspect(aspect);
     return camera;
 }
-
-struct LogLine {
-    LogLevel level;
-    std::string text;
-    friend bool operator==(const LogLine&, const LogLine&) = default;
-};
-
-// Collects every log line for the lifetime of the object.
-class CapturedLog {
-  public:
-    CapturedLog()
-        : sink_([this](LogLevel level, std::string_view text) {
-              lines.push_back({level, std::string(text)});
-          }) {}
-    std::vector<LogLine> lines;
-
-  private:
-    ScopedLogSink sink_;
-};
 
 }  // namespace beatpad::testing

@@ -5,30 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
+#include "support/captured_log.h"
 #include "transitions/orders/order_probe.h"
 #include "transitions/orders/random_draw.h"
 
 namespace beatpad::testing {
-
-struct LogLine {
-    LogLevel level;
-    std::string text;
-    friend bool operator==(const LogLine&, const LogLine&) = default;
-};
-
-// Collects every log line for the lifetime of the object.
-class CapturedLog {
-  public:
-    CapturedLog()
-        : sink_([this](LogLevel level, std::string_view text) {
-              lines.push_back({level, std::string(text)});
-          }) {}
-    std::vector<LogLine> lines;
-
-  private:
-    ScopedLogSink sink_;
-};
 
 // Stands in for the orders' draw: hands out the given numbers in turn and
 // records the bounds of every request.
