@@ -9,8 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "e2e_support.h"
-#include "virtual_display.h"
+#include "window_test_fixture.h"
 
 namespace beatpad::testing {
 namespace {
@@ -52,17 +51,9 @@ bool lineStarts(const std::string& line, const std::string& event) {
            line.compare(space + 1, event.size(), event) == 0;
 }
 
-class AppWindow : public ProgramTest {};
+class AppWindow : public WindowTest {};
 
 TEST_F(AppWindow, ClickingAPadPlaysItsClipAndMakesTheCharacterDance) {
-    std::optional<fs::path> xvfb = findProgram("Xvfb");
-    std::optional<fs::path> xdotool = findProgram("xdotool");
-    if (!xvfb || !xdotool) {
-        GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh installs them)";
-    }
-    VirtualDisplay display(*xvfb, folder);
-    ASSERT_FALSE(display.name().empty()) << "Xvfb reported no display";
-    EnvironmentChanges environment = display.environment();
     fs::path mix = folder / "mix.wav";
     ChildProcess app({kProgram.string(), "--assets", kShippedAssets.string(), "--prefs",
                       prefs.string(), "--trace", "--record", mix.string()},
@@ -71,27 +62,24 @@ TEST_F(AppWindow, ClickingAPadPlaysItsClipAndMakesTheCharacterDance) {
         [](const std::string& line) { return lineIs(line, "scene-loaded 0 Menu"); }, 30s))
         << joined(app.outputLines()) << app.errorText();
 
-    Finished search = runToEnd({xdotool->string(), "search", "--sync", "--name", "^beatpad$"},
-                               environment, folder, 30s);
+    Finished search = searchWindow();
     ASSERT_EQ(search.status, 0) << search.errors;
     ASSERT_FALSE(search.lines.empty());
     const std::string window = search.lines.front();
     // The view is the whole 540x960 window, 100 pixels to a unit from its
     // centre: "Choose 1" stands at (-1.75, -0.55), "Pad Left" at (-1.75, -1.95).
-    auto clickAt = [&](const char* x, const char* y) {
-        Finished click = runToEnd(
-            {xdotool->string(), "mousemove", "--sync", "--window", window, x, y, "click", "1"},
-            environment, folder, 30s);
-        ASSERT_EQ(click.status, 0) << click.errors;
+    auto click = [&](const char* x, const char* y) {
+        Finished clicked = clickAt(window, x, y);
+        ASSERT_EQ(clicked.status, 0) << clicked.errors;
     };
-    clickAt("95", "535");
+    click("95", "535");
     ASSERT_TRUE(app.waitForLine(
         [](const std::string& line) { return lineIs(line, "scene-loaded 1 Pads 1"); }, 30s))
         << joined(app.outputLines()) << app.errorText();
     // The uncovering takes half a second; blocks on screen catch the pointer.
     std::this_thread::sleep_for(1500ms);
 
-    clickAt("95", "675");
+    click("95", "675");
     EXPECT_TRUE(app.waitForLine(
         [](const std::string& line) { return lineIs(line, "trigger PPP Player_Left"); }, 30s))
         << joined(app.outputLines());

@@ -3,29 +3,18 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
-#include "e2e_support.h"
-#include "virtual_display.h"
+#include "window_test_fixture.h"
 
 namespace beatpad::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-class Window : public ProgramTest {};
+class Window : public WindowTest {};
 
 TEST_F(Window, AClickInjectedIntoTheWindowReachesTheButton) {
-    std::optional<fs::path> xvfb = findProgram("Xvfb");
-    std::optional<fs::path> xdotool = findProgram("xdotool");
-    if (!xvfb || !xdotool) {
-        GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh installs them)";
-    }
-    VirtualDisplay display(*xvfb, folder);
-    ASSERT_FALSE(display.name().empty()) << "Xvfb reported no display";
-    EnvironmentChanges environment = display.environment();
-
     ChildProcess app(
         {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
         environment, folder);
@@ -33,14 +22,11 @@ TEST_F(Window, AClickInjectedIntoTheWindowReachesTheButton) {
         [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; }, 30s))
         << joined(app.outputLines()) << app.errorText();
 
-    Finished search = runToEnd({xdotool->string(), "search", "--sync", "--name", "^beatpad$"},
-                               environment, folder, 30s);
+    Finished search = searchWindow();
     ASSERT_EQ(search.status, 0) << search.errors;
     ASSERT_FALSE(search.lines.empty());
     // The window is 540x960, all view: the Hello Button's centre is at (270, 180).
-    Finished click = runToEnd({xdotool->string(), "mousemove", "--sync", "--window",
-                               search.lines.front(), "270", "180", "click", "1"},
-                              environment, folder, 30s);
+    Finished click = clickAt(search.lines.front(), "270", "180");
     ASSERT_EQ(click.status, 0) << click.errors;
 
     EXPECT_TRUE(

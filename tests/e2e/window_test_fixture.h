@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "e2e_support.h"
+#include "virtual_display.h"
+
+namespace beatpad::testing {
+
+// A run of the program in a real window: an X server of the test's own, and
+// xdotool to find the window and click into it. Skips when either is missing.
+class WindowTest : public ProgramTest {
+  protected:
+    // For the program and xdotool: the display and what a windowed run needs.
+    EnvironmentChanges environment;
+
+    void SetUp() override {
+        ProgramTest::SetUp();
+        xvfb_ = findProgram("Xvfb");
+        xdotool_ = findProgram("xdotool");
+        if (!xvfb_ || !xdotool_) {
+            GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh installs them)";
+        }
+        display_.emplace(*xvfb_, folder);
+        ASSERT_FALSE(display_->name().empty()) << "Xvfb reported no display";
+        environment = display_->environment();
+    }
+    void TearDown() override {
+        display_.reset();
+        ProgramTest::TearDown();
+    }
+
+    // Waits for the program's window; its id is the first line printed.
+    Finished searchWindow() const {
+        return runToEnd({xdotool_->string(), "search", "--sync", "--name", "^beatpad$"},
+                        environment, folder, std::chrono::seconds(30));
+    }
+    // A left click at the point, in pixels from the window's top-left corner.
+    Finished clickAt(const std::string& window, const std::string& x, const std::string& y) const {
+        return runToEnd(
+            {xdotool_->string(), "mousemove", "--sync", "--window", window, x, y, "click", "1"},
+            environment, folder, std::chrono::seconds(30));
+    }
+
+  private:
+    std::optional<std::filesystem::path> xvfb_;
+    std::optional<std::filesystem::path> xdotool_;
+    std::optional<VirtualDisplay> display_;
+};
+
+}  // namespace beatpad::testing
