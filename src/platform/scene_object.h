@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "platform/component.h"
+#include "platform/component_list.h"
 #include "platform/slot_id.h"
 #include "platform/transform.h"
 
@@ -38,7 +39,7 @@ class SceneObject {
     bool isDestroyed() const { return destroyQueued_; }
     int scene() const { return scene_; }
 
-    const std::vector<Component*>& components() const { return components_; }
+    std::span<Component* const> components() const { return components_.view(); }
 
     // The first component of type T (or derived from it), or null.
     template <class T>
@@ -73,7 +74,7 @@ class SceneObject {
     std::string name_;
     SlotId id_;
     Transform transform_{*this};
-    std::vector<Component*> components_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;

@@ -247,7 +247,6 @@ ObjectRef World::cloneTree(const SceneObject& original, Transform* parent) {
     copy.transform_.localRotation_ = original.transform_.localRotation_;
     copy.transform_.localScale_ = original.transform_.localScale_;
     copy.deferred_ = true;
-    copy.components_.reserve(original.components_.size());
     for (Component* c : original.components_) {
         attach(copy, c->type_->copy(*c), *c->type_);
     }

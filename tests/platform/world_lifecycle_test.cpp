@@ -147,6 +147,33 @@ TEST(WorldLifecycle, CloneCopiesSettingsChildrenAndPlacesAtPositionWithIdentityR
     EXPECT_NEAR(childPosition.x, 7.0f, 1e-5f);
 }
 
+TEST(WorldLifecycle, ManyComponentsKeepTheirOrderThroughCloneAndDestroy) {
+    World world;
+    Journal journal;
+    SceneObject& original = *world.createObject("original");
+    original.setActive(false);
+    const std::vector<std::string> labels = {"a", "b", "c", "d", "e", "f"};
+    for (const std::string& label : labels) {
+        auto& recorder = original.addComponent<RecordingComponent>();
+        recorder.label = label;
+        recorder.journal = &journal;
+    }
+
+    SceneObject& copy = *world.clone(original, {0, 0, 0});
+    copy.setActive(true);
+    journal.clear();
+    world.destroy(&copy);
+    world.runFrame(kFrame);
+
+    Journal expected;
+    for (const char* handler : {":start", ":fixed", ":frame", ":disable", ":destroy"}) {
+        for (const std::string& label : labels) {
+            expected.push_back(label + handler);
+        }
+    }
+    EXPECT_EQ(journal, expected);
+}
+
 TEST(WorldLifecycle, SceneLoadDestroysOldSceneButKeepsSurvivors) {
     SceneFixture f;
     f.source.add("First", [&](World& w) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace beatpad {
+
+class Component;
+
+// The components of one scene object in the order attached. Most objects
+// carry a handful; those stay inside the object, so creating one costs no
+// allocation. A longer list moves to the heap and doubles from there.
+class ComponentList {
+  public:
+    ComponentList() = default;
+    ComponentList(const ComponentList&) = delete;
+    ComponentList& operator=(const ComponentList&) = delete;
+    ~ComponentList() {
+        if (onHeap()) {
+            delete[] heap_;
+        }
+    }
+
+    std::size_t size() const { return size_; }
+    Component* operator[](std::size_t index) const { return data()[index]; }
+    Component* const* begin() const { return data(); }
+    Component* const* end() const { return data() + size_; }
+    std::span<Component* const> view() const { return {data(), size_}; }
+
+    void push_back(Component* component) {
+        if (size_ == capacity_) {
+            grow();
+        }
+        (onHeap() ? heap_ : inline_)[size_++] = component;
+    }
+
+  private:
+    static constexpr std::uint32_t kInlineCapacity = 4;
+
+    bool onHeap() const { return capacity_ > kInlineCapacity; }
+    Component* const* data() const { return onHeap() ? heap_ : inline_; }
+    void grow() {
+        auto* larger = new Component*[2 * capacity_];
+        std::copy(begin(), end(), larger);
+        if (onHeap()) {
+            delete[] heap_;
+        }
+        heap_ = larger;
+        capacity_ *= 2;
+    }
+
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kInlineCapacity;
+    union {
+        Component* inline_[kInlineCapacity];
+        Component** heap_;
+    };
+};
+
+}  // namespace beatpad
