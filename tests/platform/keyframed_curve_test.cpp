@@ -169,6 +169,19 @@ TEST(KeyframedCurveTest, CopiesShareKeys) {
     EXPECT_EQ(copy.evaluate(0.5f), original.evaluate(0.5f));
 }
 
+TEST(KeyframedCurveTest, SharedKeysLiveAsLongAsTheLastCurveHoldingThem) {
+    KeyframedCurve kept;
+    {
+        KeyframedCurve original({key(0, 2), key(1, 4)});
+        KeyframedCurve copy = original;
+        KeyframedCurve moved = std::move(copy);
+        kept = moved;
+        moved = KeyframedCurve();
+    }
+    ASSERT_EQ(kept.keyCount(), 2u);
+    EXPECT_EQ(kept.evaluate(1.0f), 4.0f);
+}
+
 TEST(KeyframedCurveTest, NanTimeKeysAreDroppedAndNanTimeGivesFirstValue) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     KeyframedCurve curve({key(1, 5), key(nan, 9), key(0, 4)});
