@@ -27,7 +27,9 @@ void readCurves(TransformCurves& curves, const nlohmann::json& j, SceneReadConte
     if (!j.is_object()) {
         c.fail("expected an object");
     }
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         SceneReadContext::Step step(c, key);
         auto channel = std::find_if(kChannels.begin(), kChannels.end(),
                                     [&](const CurveChannel& ch) { return ch.name == key; });
