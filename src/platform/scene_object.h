@@ -78,6 +78,7 @@ class SceneObject {
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    bool tearingDown_ = false;
     bool deferred_ = false;
     int scene_ = -1;
 };

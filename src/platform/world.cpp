@@ -326,33 +326,52 @@ SceneObject* World::findActiveObject(std::string_view name) {
     return found;
 }
 
-void World::destroyNow(SceneObject& object, bool detachFromParent) {
-    std::vector<Transform*> children = object.transform_.children();
-    for (Transform* child : children) {
-        destroyNow(child->object(), false);
-    }
-    for (Component* c : object.components_) {
-        disableComponent(*c);
-    }
-    for (Component* c : object.components_) {
-        if (c->created_) {
-            invokeHandler(*c, &Component::onDestroy);
+void World::destroyTree(SceneObject& root) {
+    // Every handler of the tree runs, children before their parents, before
+    // any storage is released: no slot of the tree can be reused by an object
+    // that a handler makes while the tree is still being taken apart.
+    std::vector<SceneObject*> tree{&root};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (Transform* child : tree[i]->transform_.children()) {
+            tree.push_back(&child->object());
         }
     }
-    // The destroy handlers may have marked or created things; the object
-    // itself goes now whatever they did.
-    if (detachFromParent) {
-        object.transform_.detach();
+    for (SceneObject* o : tree) {
+        o->destroyQueued_ = true;
+        o->tearingDown_ = true;
     }
-    for (Transform* child : object.transform_.children()) {
-        child->parent_ = nullptr;
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        SceneObject& o = **it;
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            disableComponent(*o.components_[i]);
+        }
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            if (o.components_[i]->created_) {
+                invokeHandler(*o.components_[i], &Component::onDestroy);
+            }
+        }
     }
-    for (Component* c : object.components_) {
-        scheduler_.endAllOf(*c);
-        components_.release(c->id_);
-        delete c;
+    for (SceneObject* o : tree) {
+        Transform* parent = o->transform_.parent_;
+        if (parent != nullptr && !parent->object().tearingDown_) {
+            o->transform_.detach();
+        }
+        // Children made or moved here by the handlers outlive the tree at the
+        // scene root.
+        for (Transform* child : o->transform_.children_) {
+            if (!child->object().tearingDown_) {
+                child->parent_ = nullptr;
+            }
+        }
     }
-    objects_.release(object.id_);
+    for (SceneObject* o : tree) {
+        for (Component* c : o->components_) {
+            scheduler_.endAllOf(*c);
+            components_.release(c->id_);
+            delete c;
+        }
+        objects_.release(o->id_);
+    }
 }
 
 void World::destroyMarked() {
@@ -361,7 +380,7 @@ void World::destroyMarked() {
         destroyQueue_.clear();
         for (SlotId id : queue) {
             if (SceneObject* o = objects_.find(id)) {
-                destroyNow(*o, true);
+                destroyTree(*o);
             }
         }
     }
@@ -376,8 +395,7 @@ void World::destroyAll(bool keepPersistent) {
     });
     for (SlotId id : roots) {
         if (SceneObject* o = objects_.find(id)) {
-            o->destroyQueued_ = true;
-            destroyNow(*o, true);
+            destroyTree(*o);
         }
     }
     destroyMarked();

@@ -159,7 +159,7 @@ class World {
     void runFrameHandlers();
     void runDelayedCalls();
     void destroyMarked();
-    void destroyNow(SceneObject& object, bool detachFromParent);
+    void destroyTree(SceneObject& root);
     ObjectRef cloneTree(const SceneObject& original, Transform* parent);
     void beginDeferredActivation() { ++deferDepth_; }
     void endDeferredActivation();

@@ -288,3 +288,47 @@ TEST(WorldFind, HidingParentDisablesChildrenAndShowingEnablesThemAgain) {
 
 }  // namespace
 }  // namespace beatpad
+
+namespace beatpad {
+namespace {
+
+TEST(WorldDestroy, ChildQueuedBeforeItsParentGoesWithoutLeavingItBehind) {
+    World world;
+    Journal journal;
+    auto& parent = addRecorder(world, "parent", journal);
+    SceneObject& child = *world.createObject("child", &parent.transform());
+    ObjectRef childRef(&child);
+    ObjectRef parentRef(&parent.object());
+    world.destroy(childRef);
+    world.destroy(parentRef);
+    world.runFrame(kFrame);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST(WorldDestroy, ObjectMadeByADestroyHandlerUnderTheDyingTreeSurvivesAtTheRoot) {
+    World world;
+    Journal journal;
+    ObjectRef made;
+    auto& parent = addRecorder(world, "parent", journal, "destroy", [&](RecordingComponent& r) {
+        made = r.world().createObject("made", &r.transform());
+    });
+    SceneObject& child = *world.createObject("child", &parent.transform());
+    auto& c = child.addComponent<RecordingComponent>();
+    c.journal = &journal;
+    c.label = "child";
+    world.runFrame(kFrame);
+    journal.clear();
+    world.destroy(&parent.object());
+    world.runFrame(kFrame);
+    Journal tail(journal.end() - 4, journal.end());
+    EXPECT_EQ(tail,
+              (Journal{"child:disable", "child:destroy", "parent:disable", "parent:destroy"}));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->transform().parent(), nullptr);
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
+}  // namespace
+}  // namespace beatpad
