@@ -70,7 +70,10 @@ std::string groupList(const std::vector<CellGroup>& groups) {
     for (std::size_t g = 0; g < groups.size(); ++g) {
         list += std::to_string(g + 1) + ":";
         for (const GridCell& cell : groups[g]) {
-            list += " " + std::to_string(cell.row) + "," + std::to_string(cell.column);
+            list += ' ';
+            list += std::to_string(cell.row);
+            list += ',';
+            list += std::to_string(cell.column);
         }
         list += '\n';
     }

@@ -13,7 +13,8 @@ std::string describe(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     std::string keys;
     for (KeyCode k : c.keys) {
-        keys += " " + std::string(keyName(k));
+        keys += ' ';
+        keys += keyName(k);
     }
     switch (c.kind) {
         case Kind::Click:

@@ -73,8 +73,14 @@ struct HeadlessView {
 };
 
 inline std::string describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ")";
+    std::string text = "(";
+    text += std::to_string(c.r);
+    text += ", ";
+    text += std::to_string(c.g);
+    text += ", ";
+    text += std::to_string(c.b);
+    text += ')';
+    return text;
 }
 
 inline ::testing::AssertionResult near(SDL_Color actual, SDL_Color expected, int tolerance = 2) {
