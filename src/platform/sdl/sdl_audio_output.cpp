@@ -23,15 +23,15 @@ void SDLCALL watchMix(void* monitor, Uint8* stream, int bytes) {
 
 // The length of a WAV file's sound, read without an audio device.
 std::optional<float> measureWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &samples, &bytes) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &format, &samples, &bytes) == nullptr) {
         return std::nullopt;
     }
     SDL_FreeWAV(samples);
     float bytesPerSecond =
-        static_cast<float>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        static_cast<float>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     return bytesPerSecond > 0.0f ? static_cast<float>(bytes) / bytesPerSecond : 0.0f;
 }
 

@@ -117,14 +117,14 @@ TEST_F(AudioFixture, RecordingIsAWavOfTheMix) {
     mixFor(300ms);
     output.monitor().stopRecording();
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(recording.string().c_str(), &spec, &bytes, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV(recording.string().c_str(), &format, &bytes, &length), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 2);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(format.freq, 44100);
+    EXPECT_EQ(format.channels, 2);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
     int peak = 0;
     for (Uint32 i = 0; i < length / 2; ++i) {
