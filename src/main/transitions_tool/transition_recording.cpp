@@ -22,10 +22,9 @@ constexpr float kFixedStep = 0.02f;
 constexpr Colour kBackground{0.10f, 0.12f, 0.20f, 1.0f};
 constexpr Colour kBlockColour{0.96f, 0.93f, 0.85f, 1.0f};
 
-// The scale and alpha keys of the block template that the app's scenes ship:
-// a block grows from nothing past its cell and back while it fades in, and
-// here it also turns back from an eighth of a turn. At progress 1 it covers
-// its cell.
+// The keys of the block template that the app's scenes ship: a block grows
+// from nothing past its cell and back while it fades in and turns a quarter
+// turn into place. At progress 1 it covers its cell.
 void setBlockCurves(TransitionBlock& block) {
     const KeyframedCurve scale(
         {{0.0f, 0.0f, 0.0f, 0.0f}, {0.65f, 1.18f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
@@ -34,7 +33,7 @@ void setBlockCurves(TransitionBlock& block) {
     block._xPositionOverTime = KeyframedCurve({{0.0f, 0.0f, 0.0f, 0.0f}});
     block._yPositionOverTime = KeyframedCurve({{0.0f, 0.0f, 0.0f, 0.0f}});
     block._rotationOverTime =
-        KeyframedCurve({{0.0f, 0.125f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+        KeyframedCurve({{0.0f, -0.25f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
     block._alphaOverTime = KeyframedCurve(
         {{0.0f, 0.0f, 0.0f, 0.0f}, {0.35f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 }
