@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <utility>
 
 namespace beatpad {
@@ -12,12 +14,24 @@ namespace {
 // binary search for the short curves (2-4 keys) that blocks use.
 constexpr std::size_t kLinearScanMaxKeys = 8;
 
-const std::vector<Keyframe>& emptyKeys() {
-    static const std::vector<Keyframe> keys;
-    return keys;
+}  // namespace
+
+const Keyframe* KeyframedCurve::Keys::data() const {
+    return std::launder(reinterpret_cast<const Keyframe*>(this + 1));
 }
 
-}  // namespace
+void KeyframedCurve::share(Keys* keys) noexcept {
+    if (keys != nullptr) {
+        ++keys->shares;
+    }
+}
+
+void KeyframedCurve::unshare(Keys* keys) noexcept {
+    if (keys != nullptr && --keys->shares == 0) {
+        keys->~Keys();
+        ::operator delete(keys);
+    }
+}
 
 KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
     if (keys.empty()) {
@@ -29,17 +43,49 @@ KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
     // Stable, so that keys with equal times keep the order they were given in.
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    keys_ = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+    if (keys.empty()) {
+        return;
+    }
+    static_assert(alignof(Keyframe) <= alignof(Keys) && sizeof(Keys) % alignof(Keyframe) == 0);
+    void* block = ::operator new(sizeof(Keys) + keys.size() * sizeof(Keyframe));
+    keys_ = new (block) Keys{1, static_cast<std::uint32_t>(keys.size())};
+    std::uninitialized_copy(keys.begin(), keys.end(), reinterpret_cast<Keyframe*>(keys_ + 1));
+}
+
+KeyframedCurve::KeyframedCurve(const KeyframedCurve& other) noexcept : keys_(other.keys_) {
+    share(keys_);
+}
+
+KeyframedCurve::KeyframedCurve(KeyframedCurve&& other) noexcept
+    : keys_(std::exchange(other.keys_, nullptr)) {}
+
+KeyframedCurve& KeyframedCurve::operator=(const KeyframedCurve& other) noexcept {
+    // Shared before unshared, so assigning a curve to itself keeps its keys.
+    share(other.keys_);
+    unshare(keys_);
+    keys_ = other.keys_;
+    return *this;
+}
+
+KeyframedCurve& KeyframedCurve::operator=(KeyframedCurve&& other) noexcept {
+    if (this != &other) {
+        unshare(keys_);
+        keys_ = std::exchange(other.keys_, nullptr);
+    }
+    return *this;
+}
+
+KeyframedCurve::~KeyframedCurve() {
+    unshare(keys_);
 }
 
 std::size_t KeyframedCurve::keyCount() const {
-    return keys_ ? keys_->size() : 0;
+    return keys_ ? keys_->count : 0;
 }
 
 const Keyframe& KeyframedCurve::key(std::size_t index) const {
-    const std::vector<Keyframe>& keys = keys_ ? *keys_ : emptyKeys();
-    assert(index < keys.size());
-    return keys[index];
+    assert(index < keyCount());
+    return keys_->data()[index];
 }
 
 float KeyframedCurve::evaluate(float time) const {
@@ -47,7 +93,7 @@ float KeyframedCurve::evaluate(float time) const {
         return 0.0f;
     }
     const Keyframe* k = keys_->data();
-    const std::size_t n = keys_->size();
+    const std::size_t n = keys_->count;
     if (n <= 1) {
         return n == 0 ? 0.0f : k[0].value;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace beatpad {
@@ -14,11 +14,17 @@ struct Keyframe {
 };
 
 // A value over time given by keys. Copies share the immutable key list, so
-// cloning an object that carries curves costs no allocation.
+// cloning an object that carries curves costs no allocation. The share count
+// is a plain integer: curves belong to the main thread.
 class KeyframedCurve {
   public:
     KeyframedCurve() = default;
     explicit KeyframedCurve(std::vector<Keyframe> keys);
+    KeyframedCurve(const KeyframedCurve& other) noexcept;
+    KeyframedCurve(KeyframedCurve&& other) noexcept;
+    KeyframedCurve& operator=(const KeyframedCurve& other) noexcept;
+    KeyframedCurve& operator=(KeyframedCurve&& other) noexcept;
+    ~KeyframedCurve();
 
     // Cubic Hermite between neighbouring keys; before the first key the first
     // value and after the last key the last value. A segment whose two keys
@@ -30,7 +36,17 @@ class KeyframedCurve {
     bool empty() const { return keyCount() == 0; }
 
   private:
-    std::shared_ptr<const std::vector<Keyframe>> keys_;
+    // The count and the keys in one allocation; the keys follow the header.
+    struct Keys {
+        std::uint32_t shares;
+        std::uint32_t count;
+        const Keyframe* data() const;
+    };
+
+    static void share(Keys* keys) noexcept;
+    static void unshare(Keys* keys) noexcept;
+
+    Keys* keys_ = nullptr;
 };
 
 }  // namespace beatpad

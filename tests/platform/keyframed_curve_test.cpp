@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace beatpad {
@@ -180,6 +181,45 @@ TEST(KeyframedCurveTest, SharedKeysLiveAsLongAsTheLastCurveHoldingThem) {
     }
     ASSERT_EQ(kept.keyCount(), 2u);
     EXPECT_EQ(kept.evaluate(1.0f), 4.0f);
+}
+
+TEST(KeyframedCurveTest, AssignmentsKeepEveryShareCounted) {
+    KeyframedCurve a({key(0, 1), key(1, 3)});
+    KeyframedCurve b({key(0, 5), key(1, 7), key(2, 9)});
+    KeyframedCurve& alias = a;
+    a = alias;  // onto itself
+    ASSERT_EQ(a.keyCount(), 2u);
+    EXPECT_EQ(a.evaluate(1.0f), 3.0f);
+
+    KeyframedCurve sameKeys = a;
+    a = sameKeys;  // over a curve that already shares the keys
+    a = std::move(sameKeys);
+    EXPECT_TRUE(sameKeys.empty());  // a curve moved from is left empty
+    ASSERT_EQ(a.keyCount(), 2u);
+
+    b = a;  // b's own keys go, a's are shared
+    EXPECT_EQ(&b.key(0), &a.key(0));
+    a = KeyframedCurve({key(0, 2)});
+    EXPECT_EQ(a.evaluate(0.5f), 2.0f);
+    EXPECT_EQ(b.evaluate(1.0f), 3.0f);
+
+    KeyframedCurve& movedAlias = b;
+    b = std::move(movedAlias);  // onto itself
+    ASSERT_EQ(b.keyCount(), 2u);
+    KeyframedCurve taken(std::move(b));
+    EXPECT_TRUE(b.empty());  // a curve moved from is left empty
+    EXPECT_EQ(taken.evaluate(0.0f), 1.0f);
+    taken = KeyframedCurve();
+    EXPECT_TRUE(taken.empty());
+}
+
+TEST(KeyframedCurveTest, OnlyNanTimeKeysMakeAnEmptyCurve) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    KeyframedCurve curve({key(nan, 1), key(nan, 2)});
+    EXPECT_TRUE(curve.empty());
+    EXPECT_EQ(curve.evaluate(0.0f), 0.0f);
+    KeyframedCurve copy = curve;
+    EXPECT_TRUE(copy.empty());
 }
 
 TEST(KeyframedCurveTest, NanTimeKeysAreDroppedAndNanTimeGivesFirstValue) {
