@@ -11,7 +11,7 @@ namespace beatpad {
 // then hierarchy order.
 class Renderable : public Component {
   public:
-    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    const std::string& sortingLayerName() const;
     void setSortingLayerName(std::string name);
     int sortingLayer() const { return sortingLayer_; }
     std::int32_t sortingOrder = 0;
@@ -22,7 +22,9 @@ class Renderable : public Component {
   private:
     friend class World;
     std::int32_t renderSlot_ = -1;
-    std::string sortingLayerName_ = "Default";
+    // Names are kept once each for the process, so a renderable holds a number
+    // for its name however many are made.
+    std::uint32_t sortingLayerName_ = 0;
     int sortingLayer_ = 0;
 };
 
