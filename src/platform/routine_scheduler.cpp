@@ -80,13 +80,15 @@ void RoutineScheduler::finish(SlotId id) {
     if (record == nullptr) {
         return;
     }
-    std::vector<SlotId> waiters = std::move(record->waiters);
+    std::unique_ptr<std::vector<SlotId>> waiters = std::move(record->waiters);
     Routine::Handle handle = record->handle;
     unlink(*record);
     records_.release(id);
     handle.destroy();
-    for (SlotId waiter : waiters) {
-        resume(waiter);
+    if (waiters != nullptr) {
+        for (SlotId waiter : *waiters) {
+            resume(waiter);
+        }
     }
 }
 
@@ -94,8 +96,8 @@ void RoutineScheduler::endAllOf(Component& owner) {
     while (Record* record = records_.find(owner.firstRoutine_)) {
         SlotId id = owner.firstRoutine_;
         // Whoever waited for an ended routine goes on at the next frame.
-        for (SlotId waiter : record->waiters) {
-            frameNext_.push_back(waiter);
+        if (record->waiters != nullptr) {
+            frameNext_.insert(frameNext_.end(), record->waiters->begin(), record->waiters->end());
         }
         Routine::Handle handle = record->handle;
         unlink(*record);
@@ -116,7 +118,10 @@ void RoutineScheduler::waitSeconds(SlotId id, float seconds) {
 
 void RoutineScheduler::waitRoutine(SlotId waiter, SlotId target) {
     if (Record* record = records_.find(target)) {
-        record->waiters.push_back(waiter);
+        if (record->waiters == nullptr) {
+            record->waiters = std::make_unique<std::vector<SlotId>>();
+        }
+        record->waiters->push_back(waiter);
     } else {
         frameNext_.push_back(waiter);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/routine.h"
@@ -46,7 +47,8 @@ class RoutineScheduler {
         Component* owner;
         SlotId previousOfOwner;
         SlotId nextOfOwner;
-        std::vector<SlotId> waiters;
+        // Made for the first routine that waits for this one: few are waited for.
+        std::unique_ptr<std::vector<SlotId>> waiters;
     };
     struct Timed {
         SlotId id;

@@ -116,6 +116,48 @@ TEST(Routines, WaitForAnotherRoutineResumesWhenItFinishes) {
     EXPECT_EQ(journal, (Journal{"parent begin", "child begin", "child end", "parent end"}));
 }
 
+Routine waitFor(Runner& r, RoutineRef target, std::string name) {
+    co_await target;
+    r.note(name + " resumed");
+}
+
+TEST(Routines, EveryRoutineWaitingForAnotherResumesWhenItFinishes) {
+    World world;
+    Journal journal;
+    auto& runner = world.createObject("r")->addComponent<Runner>();
+    runner.journal = &journal;
+    RoutineRef target = runner.startRoutine(child(runner));
+    runner.startRoutine(waitFor(runner, target, "first"));
+    runner.startRoutine(waitFor(runner, target, "second"));
+    EXPECT_EQ(journal, (Journal{"child begin"}));
+    world.runFrame(0.02);
+    EXPECT_EQ(journal, (Journal{"child begin", "child end", "first resumed", "second resumed"}));
+}
+
+Routine waitForever(Runner& r) {
+    r.note("target begin");
+    for (;;) {
+        co_await nextFrame();
+    }
+}
+
+TEST(Routines, WaitingForARoutineEndedWithItsOwnerGoesOnAtTheNextFrame) {
+    World world;
+    Journal journal;
+    auto& owner = world.createObject("owner")->addComponent<Runner>();
+    auto& waiting = world.createObject("waiting")->addComponent<Runner>();
+    owner.journal = &journal;
+    waiting.journal = &journal;
+    RoutineRef target = owner.startRoutine(waitForever(owner));
+    waiting.startRoutine(waitFor(waiting, target, "waiter"));
+    world.destroy(&owner.object());
+    world.runFrame(0.02);
+    EXPECT_TRUE(target.finished());
+    EXPECT_EQ(journal, (Journal{"target begin"}));
+    world.runFrame(0.02);
+    EXPECT_EQ(journal, (Journal{"target begin", "waiter resumed"}));
+}
+
 Routine forever(Runner& r, int& steps) {
     for (;;) {
         ++steps;
