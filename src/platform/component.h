@@ -38,7 +38,7 @@ class Component {
 
     SceneObject& object() const { return *object_; }
     Transform& transform() const;
-    World& world() const { return *world_; }
+    World& world() const;
     SlotId id() const { return id_; }
     const ComponentType& type() const { return *type_; }
 
@@ -67,7 +67,6 @@ class Component {
     friend class RoutineScheduler;
     void scheduleCall(void (Component::*method)(), float delaySeconds);
 
-    World* world_ = nullptr;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     SlotId id_;

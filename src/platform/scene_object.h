@@ -83,4 +83,9 @@ class SceneObject {
     int scene_ = -1;
 };
 
+// Here rather than with the component: the object it is on knows the world.
+inline World& Component::world() const {
+    return object_->world();
+}
+
 }  // namespace beatpad

@@ -44,18 +44,18 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     if (enabled && object_->activeInHierarchy() && !object_->isDestroyed()) {
-        world_->enableComponent(*this);
+        world().enableComponent(*this);
     } else if (!enabled) {
-        world_->disableComponent(*this);
+        world().disableComponent(*this);
     }
 }
 
 RoutineRef Component::startRoutine(Routine routine) {
-    return world_->routines().start(*this, std::move(routine));
+    return world().routines().start(*this, std::move(routine));
 }
 
 void Component::scheduleCall(void (Component::*method)(), float delaySeconds) {
-    world_->scheduleCall(*this, method, delaySeconds);
+    world().scheduleCall(*this, method, delaySeconds);
 }
 
 bool SceneObject::activeInHierarchy() const {
@@ -146,7 +146,6 @@ ObjectRef World::createObject(std::string name, Transform* parent) {
 }
 
 Component& World::attach(SceneObject& object, Component* component, const ComponentType& type) {
-    component->world_ = this;
     component->object_ = &object;
     component->type_ = &type;
     component->id_ = components_.emplace(component);
