@@ -329,15 +329,17 @@ void World::destroyTree(SceneObject& root) {
     // Every handler of the tree runs, children before their parents, before
     // any storage is released: no slot of the tree can be reused by an object
     // that a handler makes while the tree is still being taken apart.
-    std::vector<SceneObject*> tree{&root};
+    // The list is a reused member, taken while in use: a teardown started
+    // inside this one would get a list of its own.
+    std::vector<SceneObject*> tree = std::move(destroyScratch_);
+    tree.assign(1, &root);
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        for (Transform* child : tree[i]->transform_.children()) {
+        SceneObject& o = *tree[i];
+        o.destroyQueued_ = true;
+        o.tearingDown_ = true;
+        for (Transform* child : o.transform_.children()) {
             tree.push_back(&child->object());
         }
-    }
-    for (SceneObject* o : tree) {
-        o->destroyQueued_ = true;
-        o->tearingDown_ = true;
     }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         SceneObject& o = **it;
@@ -371,6 +373,8 @@ void World::destroyTree(SceneObject& root) {
         }
         objects_.release(o->id_);
     }
+    tree.clear();
+    destroyScratch_ = std::move(tree);
 }
 
 void World::destroyMarked() {

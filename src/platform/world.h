@@ -180,6 +180,7 @@ class World {
     std::vector<SlotId> destroyQueue_;
     std::vector<SceneObject*> deferred_;
     std::vector<SceneObject*> cloneScratch_;
+    std::vector<SceneObject*> destroyScratch_;
     int deferDepth_ = 0;
     RoutineScheduler scheduler_;
     std::vector<DelayedCall> delayed_;
