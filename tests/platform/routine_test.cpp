@@ -33,6 +33,12 @@ struct WaitCase {
 
 class RoutineWaits : public ::testing::TestWithParam<WaitCase> {};
 
+Runner& addRunner(World& world, const char* name, Journal& journal) {
+    auto& runner = world.createObject(name)->addComponent<Runner>();
+    runner.journal = &journal;
+    return runner;
+}
+
 Routine waitOnce(Runner& r, Wait wait, float seconds, const bool& flag) {
     r.note("begin");
     switch (wait) {
@@ -57,8 +63,7 @@ TEST_P(RoutineWaits, ResumesAfterExpectedFrames) {
     World world;
     world.setTimeScale(c.timeScale);
     Journal journal;
-    auto& runner = world.createObject("r")->addComponent<Runner>();
-    runner.journal = &journal;
+    auto& runner = addRunner(world, "r", journal);
     bool flag = false;
     runner.startRoutine(waitOnce(runner, c.wait, c.seconds, flag));
     ASSERT_EQ(journal, Journal{"begin"}) << "the first step runs inside startRoutine";
@@ -108,8 +113,7 @@ Routine parent(Runner& r) {
 TEST(Routines, WaitForAnotherRoutineResumesWhenItFinishes) {
     World world;
     Journal journal;
-    auto& runner = world.createObject("r")->addComponent<Runner>();
-    runner.journal = &journal;
+    auto& runner = addRunner(world, "r", journal);
     runner.startRoutine(parent(runner));
     EXPECT_EQ(journal, (Journal{"parent begin", "child begin"}));
     world.runFrame(0.02);
@@ -124,8 +128,7 @@ Routine waitFor(Runner& r, RoutineRef target, std::string name) {
 TEST(Routines, EveryRoutineWaitingForAnotherResumesWhenItFinishes) {
     World world;
     Journal journal;
-    auto& runner = world.createObject("r")->addComponent<Runner>();
-    runner.journal = &journal;
+    auto& runner = addRunner(world, "r", journal);
     RoutineRef target = runner.startRoutine(child(runner));
     runner.startRoutine(waitFor(runner, target, "first"));
     runner.startRoutine(waitFor(runner, target, "second"));
@@ -144,10 +147,8 @@ Routine waitForever(Runner& r) {
 TEST(Routines, WaitingForARoutineEndedWithItsOwnerGoesOnAtTheNextFrame) {
     World world;
     Journal journal;
-    auto& owner = world.createObject("owner")->addComponent<Runner>();
-    auto& waiting = world.createObject("waiting")->addComponent<Runner>();
-    owner.journal = &journal;
-    waiting.journal = &journal;
+    auto& owner = addRunner(world, "owner", journal);
+    auto& waiting = addRunner(world, "waiting", journal);
     RoutineRef target = owner.startRoutine(waitForever(owner));
     waiting.startRoutine(waitFor(waiting, target, "waiter"));
     world.destroy(&owner.object());
@@ -175,8 +176,7 @@ Routine destroySelfThenContinue(Runner& r) {
 TEST(Routines, DestroyedOwnerIsNeverResumed) {
     World world;
     Journal journal;
-    auto& runner = world.createObject("r")->addComponent<Runner>();
-    runner.journal = &journal;
+    auto& runner = addRunner(world, "r", journal);
     int steps = 0;
     RoutineRef loop = runner.startRoutine(forever(runner, steps));
     world.runFrame(0.02);
@@ -193,8 +193,7 @@ TEST(Routines, DestroyedOwnerIsNeverResumed) {
 TEST(Routines, RoutineThatDestroysItsOwnerEndsWithIt) {
     World world;
     Journal journal;
-    auto& runner = world.createObject("r")->addComponent<Runner>();
-    runner.journal = &journal;
+    auto& runner = addRunner(world, "r", journal);
     RoutineRef ref = runner.startRoutine(destroySelfThenContinue(runner));
     world.runFrame(0.02);
     world.runFrame(0.02);
@@ -219,8 +218,7 @@ TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
             errors.emplace_back(text);
         }
     });
-    auto& runner = world.createObject("r")->addComponent<Runner>();
-    runner.journal = &journal;
+    auto& runner = addRunner(world, "r", journal);
     RoutineRef ref = runner.startRoutine(throwing(runner));
     world.runFrame(0.02);
     EXPECT_TRUE(ref.finished());
@@ -230,8 +228,7 @@ TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
 TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {
     World world;
     Journal journal;
-    auto& runner = world.createObject("r")->addComponent<Runner>();
-    runner.journal = &journal;
+    auto& runner = addRunner(world, "r", journal);
     runner.invokeLater(&Runner::later, 0.0f);
     EXPECT_TRUE(journal.empty());
     world.runFrame(0.02);
@@ -241,10 +238,8 @@ TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {
 TEST(DelayedCalls, RunInGameTimeAndEndWithTheirObject) {
     World world;
     Journal journal;
-    auto& kept = world.createObject("kept")->addComponent<Runner>();
-    kept.journal = &journal;
-    auto& gone = world.createObject("gone")->addComponent<Runner>();
-    gone.journal = &journal;
+    auto& kept = addRunner(world, "kept", journal);
+    auto& gone = addRunner(world, "gone", journal);
     kept.invokeLater(&Runner::later, 0.1f);
     gone.invokeLater(&Runner::later, 0.1f);
     world.destroy(&gone.object());
