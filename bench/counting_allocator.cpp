@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/large_pages.h"
+
 namespace {
 
 std::atomic<std::uint64_t> gAllocations{0};
@@ -22,8 +24,12 @@ void* countedAllocate(std::size_t size) {
 
 namespace beatpad::bench {
 
+// The engine's large-page regions are mapped, not allocated; the pieces it
+// carves from them count as the allocations they replace.
 HeapCounts heapCounts() {
-    return {gAllocations.load(std::memory_order_relaxed), gBytes.load(std::memory_order_relaxed)};
+    const beatpad::large_pages::Carved carved = beatpad::large_pages::carved();
+    return {gAllocations.load(std::memory_order_relaxed) + carved.pieces,
+            gBytes.load(std::memory_order_relaxed) + carved.bytes};
 }
 
 }  // namespace beatpad::bench

@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-// Counts every heap allocation of the process. Link counting_allocator.cpp into
-// a benchmark program to replace the global operator new and delete.
+// Counts every heap allocation of the process, and the engine's storage carved
+// from large pages. Link counting_allocator.cpp into a benchmark program to
+// replace the global operator new and delete.
 namespace beatpad::bench {
 
 struct HeapCounts {

@@ -1,9 +1,10 @@
 #include "platform/frame_pool.h"
 
 #include <array>
-#include <memory>
 #include <new>
-#include <vector>
+
+#include "platform/large_pages.h"
+#include "platform/sanitizers.h"
 
 namespace beatpad::frame_pool {
 namespace {
@@ -42,8 +43,7 @@ class Pool {
 
     void refill(std::size_t cls) {
         std::size_t blockSize = (cls + 1) * kGranule;
-        chunks_.push_back(std::make_unique<std::byte[]>(kChunkBytes));
-        std::byte* base = chunks_.back().get();
+        auto* base = static_cast<std::byte*>(large_pages::allocate(kChunkBytes));
         std::size_t count = kChunkBytes / blockSize;
         for (std::size_t i = count; i-- > 0;) {
             auto* node = reinterpret_cast<FreeNode*>(base + i * blockSize);
@@ -52,8 +52,8 @@ class Pool {
         }
     }
 
+    // Chunks are never returned: the pool lives as long as the process.
     std::array<FreeNode*, kClassCount> free_{};
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
 };
 
 Pool& pool() {
@@ -64,19 +64,7 @@ Pool& pool() {
 
 }  // namespace
 
-// Under AddressSanitizer every block goes to the system heap, so a use after
-// release is reported instead of landing in a recycled block.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooling = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooling = false;
-#else
-constexpr bool kPooling = true;
-#endif
-#else
-constexpr bool kPooling = true;
-#endif
+constexpr bool kPooling = !kAddressSanitizer;
 
 void* allocate(std::size_t size) {
     if (!kPooling || size == 0 || size > kLargestPooled) {

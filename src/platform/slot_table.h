@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
+#include "platform/large_pages.h"
 #include "platform/slot_id.h"
 
 namespace beatpad {
@@ -33,7 +35,7 @@ class SlotTable {
             free_.pop_back();
         } else {
             if (used_ == chunks_.size() * ChunkSize) {
-                chunks_.push_back(std::make_unique<Chunk>());
+                chunks_.push_back(ChunkPtr(new (large_pages::allocate(sizeof(Chunk))) Chunk));
             }
             index = used_++;
         }
@@ -84,13 +86,21 @@ class SlotTable {
     struct Chunk {
         Slot slots[ChunkSize];
     };
+    struct ChunkRelease {
+        void operator()(Chunk* chunk) const noexcept {
+            chunk->~Chunk();
+            large_pages::release(chunk, sizeof(Chunk));
+        }
+    };
+    using ChunkPtr = std::unique_ptr<Chunk, ChunkRelease>;
 
     Slot& slot(std::uint32_t index) { return chunks_[index / ChunkSize]->slots[index % ChunkSize]; }
     T* value(std::uint32_t index) {
         return std::launder(reinterpret_cast<T*>(slot(index).storage));
     }
 
-    std::vector<std::unique_ptr<Chunk>> chunks_;
+    static_assert(alignof(Chunk) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    std::vector<ChunkPtr> chunks_;
     std::vector<std::uint32_t> free_;
     std::uint32_t used_ = 0;
     std::uint32_t live_ = 0;
