@@ -86,14 +86,31 @@ void Component::invokeLater(void (C::*method)(), float delaySeconds) {
     scheduleCall(static_cast<void (Component::*)()>(method), delaySeconds);
 }
 
+// A handler is overridden when T or a class between it and Component declares
+// it: then naming it through T no longer gives a member of Component.
+template <class T>
+constexpr std::uint8_t overriddenHandlers() {
+    using Base = void (Component::*)();
+    auto bit = [](bool overridden, Handler handler) {
+        return overridden ? static_cast<std::uint8_t>(handler) : std::uint8_t{0};
+    };
+    return bit(!std::is_same_v<decltype(&T::onCreate), Base>, Handler::Create) |
+           bit(!std::is_same_v<decltype(&T::onEnable), Base>, Handler::Enable) |
+           bit(!std::is_same_v<decltype(&T::onStart), Base>, Handler::Start) |
+           bit(!std::is_same_v<decltype(&T::onFrame), Base>, Handler::Frame) |
+           bit(!std::is_same_v<decltype(&T::onFixedStep), Base>, Handler::FixedStep) |
+           bit(!std::is_same_v<decltype(&T::onDisable), Base>, Handler::Disable) |
+           bit(!std::is_same_v<decltype(&T::onDestroy), Base>, Handler::Destroy) |
+           bit(!std::is_same_v<decltype(&T::onApplicationQuit), Base>, Handler::ApplicationQuit);
+}
+
 template <class T>
 const ComponentType& componentTypeOf() {
     static_assert(std::is_base_of_v<Component, T>);
     static const ComponentType type{
         &typeid(T),
         [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); },
-        !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>,
-        !std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>,
+        overriddenHandlers<T>(),
     };
     return type;
 }

@@ -20,17 +20,9 @@ const Keyframe* KeyframedCurve::Keys::data() const {
     return std::launder(reinterpret_cast<const Keyframe*>(this + 1));
 }
 
-void KeyframedCurve::share(Keys* keys) noexcept {
-    if (keys != nullptr) {
-        ++keys->shares;
-    }
-}
-
-void KeyframedCurve::unshare(Keys* keys) noexcept {
-    if (keys != nullptr && --keys->shares == 0) {
-        keys->~Keys();
-        ::operator delete(keys);
-    }
+void KeyframedCurve::release(Keys* keys) noexcept {
+    keys->~Keys();
+    ::operator delete(keys);
 }
 
 KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
@@ -52,10 +44,6 @@ KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
     std::uninitialized_copy(keys.begin(), keys.end(), reinterpret_cast<Keyframe*>(keys_ + 1));
 }
 
-KeyframedCurve::KeyframedCurve(const KeyframedCurve& other) noexcept : keys_(other.keys_) {
-    share(keys_);
-}
-
 KeyframedCurve::KeyframedCurve(KeyframedCurve&& other) noexcept
     : keys_(std::exchange(other.keys_, nullptr)) {}
 
@@ -73,10 +61,6 @@ KeyframedCurve& KeyframedCurve::operator=(KeyframedCurve&& other) noexcept {
         keys_ = std::exchange(other.keys_, nullptr);
     }
     return *this;
-}
-
-KeyframedCurve::~KeyframedCurve() {
-    unshare(keys_);
 }
 
 std::size_t KeyframedCurve::keyCount() const {

@@ -20,11 +20,11 @@ class KeyframedCurve {
   public:
     KeyframedCurve() = default;
     explicit KeyframedCurve(std::vector<Keyframe> keys);
-    KeyframedCurve(const KeyframedCurve& other) noexcept;
+    KeyframedCurve(const KeyframedCurve& other) noexcept : keys_(other.keys_) { share(keys_); }
     KeyframedCurve(KeyframedCurve&& other) noexcept;
     KeyframedCurve& operator=(const KeyframedCurve& other) noexcept;
     KeyframedCurve& operator=(KeyframedCurve&& other) noexcept;
-    ~KeyframedCurve();
+    ~KeyframedCurve() { unshare(keys_); }
 
     // Cubic Hermite between neighbouring keys; before the first key the first
     // value and after the last key the last value. A segment whose two keys
@@ -43,8 +43,18 @@ class KeyframedCurve {
         const Keyframe* data() const;
     };
 
-    static void share(Keys* keys) noexcept;
-    static void unshare(Keys* keys) noexcept;
+    // Inline: a grid copies and drops six curves for every block.
+    static void share(Keys* keys) noexcept {
+        if (keys != nullptr) {
+            ++keys->shares;
+        }
+    }
+    static void unshare(Keys* keys) noexcept {
+        if (keys != nullptr && --keys->shares == 0) {
+            release(keys);
+        }
+    }
+    static void release(Keys* keys) noexcept;
 
     Keys* keys_ = nullptr;
 };

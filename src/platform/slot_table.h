@@ -47,11 +47,11 @@ class SlotTable {
     }
 
     T* find(SlotId id) {
-        if (id.index >= used_) {
+        if (id.generation == 0 || id.index >= used_) {
             return nullptr;
         }
         Slot& s = slot(id.index);
-        return s.generation == id.generation && id.generation != 0 ? value(id.index) : nullptr;
+        return s.generation == id.generation ? value(id.index) : nullptr;
     }
     const T* find(SlotId id) const { return const_cast<SlotTable*>(this)->find(id); }
 

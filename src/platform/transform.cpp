@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/world.h"
+
 namespace beatpad {
 namespace {
 
@@ -105,6 +107,7 @@ void Transform::detach() {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         parent_ = nullptr;
+        owner_->world().noteParentChange();
     }
 }
 
@@ -116,6 +119,7 @@ void Transform::setParentKeepLocal(Transform* parent) {
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
+        owner_->world().noteParentChange();
     }
 }
 

@@ -159,7 +159,7 @@ Component& World::attach(SceneObject& object, Component* component, const Compon
 void World::activateComponent(Component& c) {
     if (!c.created_) {
         c.created_ = true;
-        invokeHandler(c, &Component::onCreate);
+        runHandler(c, Handler::Create);
         if (c.object_->destroyQueued_) {
             return;
         }
@@ -174,11 +174,11 @@ void World::enableComponent(Component& c) {
         return;
     }
     c.enabledActive_ = true;
-    if (c.type_->hasFrameHandler) {
+    if (c.type_->overrides(Handler::Frame)) {
         c.frameSlot_ = static_cast<std::int32_t>(frameList_.size());
         frameList_.push_back(&c);
     }
-    if (c.type_->hasFixedStepHandler) {
+    if (c.type_->overrides(Handler::FixedStep)) {
         c.fixedSlot_ = static_cast<std::int32_t>(fixedList_.size());
         fixedList_.push_back(&c);
     }
@@ -186,7 +186,7 @@ void World::enableComponent(Component& c) {
         c.startQueued_ = true;
         startQueue_.push_back(c.id_);
     }
-    invokeHandler(c, &Component::onEnable);
+    runHandler(c, Handler::Enable);
 }
 
 void World::disableComponent(Component& c) {
@@ -204,7 +204,7 @@ void World::disableComponent(Component& c) {
         c.fixedSlot_ = -1;
         fixedListDirty_ = true;
     }
-    invokeHandler(c, &Component::onDisable);
+    runHandler(c, Handler::Disable);
 }
 
 void World::activate(SceneObject& object) {
@@ -325,6 +325,13 @@ SceneObject* World::findActiveObject(std::string_view name) {
     return found;
 }
 
+void World::detachFromSurvivingParent(SceneObject& object) {
+    Transform* parent = object.transform_.parent_;
+    if (parent != nullptr && !parent->object().tearingDown_) {
+        object.transform_.detach();
+    }
+}
+
 void World::destroyTree(SceneObject& root) {
     // Every handler of the tree runs, children before their parents, before
     // any storage is released: no slot of the tree can be reused by an object
@@ -341,6 +348,7 @@ void World::destroyTree(SceneObject& root) {
             tree.push_back(&child->object());
         }
     }
+    const std::uint64_t parentChangesBefore = parentChanges_;
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         SceneObject& o = **it;
         for (std::size_t i = 0; i < o.components_.size(); ++i) {
@@ -348,20 +356,23 @@ void World::destroyTree(SceneObject& root) {
         }
         for (std::size_t i = 0; i < o.components_.size(); ++i) {
             if (o.components_[i]->created_) {
-                invokeHandler(*o.components_[i], &Component::onDestroy);
+                runHandler(*o.components_[i], Handler::Destroy);
             }
         }
     }
-    for (SceneObject* o : tree) {
-        Transform* parent = o->transform_.parent_;
-        if (parent != nullptr && !parent->object().tearingDown_) {
-            o->transform_.detach();
-        }
-        // Children made or moved here by the handlers outlive the tree at the
-        // scene root.
-        for (Transform* child : o->transform_.children_) {
-            if (!child->object().tearingDown_) {
-                child->parent_ = nullptr;
+    if (parentChanges_ == parentChangesBefore) {
+        // The links are as gathered: only the root has a parent outside the
+        // tree, and nothing outside has a parent in it.
+        detachFromSurvivingParent(root);
+    } else {
+        for (SceneObject* o : tree) {
+            detachFromSurvivingParent(*o);
+            // Children made or moved here by the handlers outlive the tree at
+            // the scene root.
+            for (Transform* child : o->transform_.children_) {
+                if (!child->object().tearingDown_) {
+                    child->parent_ = nullptr;
+                }
             }
         }
     }
@@ -412,6 +423,30 @@ void World::invokeHandler(Component& component, void (Component::*handler)()) {
     }
 }
 
+void World::runHandler(Component& component, Handler handler) {
+    if (!component.type_->overrides(handler)) {
+        return;
+    }
+    switch (handler) {
+        case Handler::Create:
+            return invokeHandler(component, &Component::onCreate);
+        case Handler::Enable:
+            return invokeHandler(component, &Component::onEnable);
+        case Handler::Start:
+            return invokeHandler(component, &Component::onStart);
+        case Handler::Frame:
+            return invokeHandler(component, &Component::onFrame);
+        case Handler::FixedStep:
+            return invokeHandler(component, &Component::onFixedStep);
+        case Handler::Disable:
+            return invokeHandler(component, &Component::onDisable);
+        case Handler::Destroy:
+            return invokeHandler(component, &Component::onDestroy);
+        case Handler::ApplicationQuit:
+            return invokeHandler(component, &Component::onApplicationQuit);
+    }
+}
+
 void World::runPendingStarts() {
     while (!startQueue_.empty()) {
         startNow_.swap(startQueue_);
@@ -423,7 +458,7 @@ void World::runPendingStarts() {
             c->startQueued_ = false;
             if (!c->started_ && c->enabledActive_) {
                 c->started_ = true;
-                invokeHandler(*c, &Component::onStart);
+                runHandler(*c, Handler::Start);
             }
         }
         startNow_.clear();
@@ -546,7 +581,7 @@ void World::quit() {
     components_.forEach([&](SlotId id, Component*&) { ids.push_back(id); });
     for (SlotId id : ids) {
         if (Component* c = findComponent(id); c != nullptr && c->created_) {
-            invokeHandler(*c, &Component::onApplicationQuit);
+            runHandler(*c, Handler::ApplicationQuit);
         }
     }
     preferences_->save();

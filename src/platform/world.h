@@ -86,6 +86,10 @@ class World {
     }
     std::uint32_t objectCount() const { return objects_.liveCount(); }
 
+    // Counted so that a teardown can tell whether its handlers moved any
+    // object to another parent.
+    void noteParentChange() { ++parentChanges_; }
+
     template <class T>
     T& addComponent(SceneObject& object);
     // Attaches a component made elsewhere (scene data); the world takes it.
@@ -148,6 +152,8 @@ class World {
         double due;
     };
 
+    // Calls one lifecycle handler, if the component's class has it.
+    void runHandler(Component& component, Handler handler);
     void activate(SceneObject& object);
     void deactivate(SceneObject& object);
     void activateComponent(Component& component);
@@ -160,6 +166,7 @@ class World {
     void runDelayedCalls();
     void destroyMarked();
     void destroyTree(SceneObject& root);
+    static void detachFromSurvivingParent(SceneObject& object);
     ObjectRef cloneTree(const SceneObject& original, Transform* parent);
     void beginDeferredActivation() { ++deferDepth_; }
     void endDeferredActivation();
@@ -182,6 +189,7 @@ class World {
     std::vector<SceneObject*> cloneScratch_;
     std::vector<SceneObject*> destroyScratch_;
     int deferDepth_ = 0;
+    std::uint64_t parentChanges_ = 0;
     RoutineScheduler scheduler_;
     std::vector<DelayedCall> delayed_;
     std::vector<DelayedCall> delayedKeep_;

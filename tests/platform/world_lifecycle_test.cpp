@@ -330,5 +330,22 @@ TEST(WorldDestroy, ObjectMadeByADestroyHandlerUnderTheDyingTreeSurvivesAtTheRoot
     EXPECT_EQ(world.objectCount(), 1u);
 }
 
+TEST(WorldDestroy, TreeObjectMovedToASurvivorByAHandlerStillGoesAndLeavesNoChildBehind) {
+    World world;
+    Journal journal;
+    SceneObject& survivor = *world.createObject("survivor");
+    ObjectRef child;
+    auto& parent = addRecorder(world, "parent", journal, "disable", [&](RecordingComponent&) {
+        child->transform().setParent(&survivor.transform());
+    });
+    child = world.createObject("child", &parent.transform());
+    world.runFrame(kFrame);
+    world.destroy(&parent.object());
+    world.runFrame(kFrame);
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(survivor.transform().children().empty());
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
 }  // namespace
 }  // namespace beatpad
