@@ -92,7 +92,7 @@ void RoutineScheduler::finish(SlotId id) {
     }
 }
 
-void RoutineScheduler::endAllOf(Component& owner) {
+void RoutineScheduler::endEveryRoutineOf(Component& owner) {
     while (Record* record = records_.find(owner.firstRoutine_)) {
         SlotId id = owner.firstRoutine_;
         // Whoever waited for an ended routine goes on at the next frame.

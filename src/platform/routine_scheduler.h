@@ -4,12 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/component.h"
 #include "platform/routine.h"
 #include "platform/slot_table.h"
 
 namespace beatpad {
-
-class Component;
 
 // Owns the frames of running routines and the lists of what each waits for.
 // Lists are swapped, not reallocated, so steady waiting allocates nothing.
@@ -24,7 +23,12 @@ class RoutineScheduler {
 
     RoutineRef start(Component& owner, Routine routine);
     // Ends every routine the component owns; they are never resumed again.
-    void endAllOf(Component& owner);
+    // Inline for the common case of a component with none.
+    void endAllOf(Component& owner) {
+        if (!owner.firstRoutine_.isNone()) {
+            endEveryRoutineOf(owner);
+        }
+    }
     bool isRunning(SlotId id) { return records_.find(id) != nullptr; }
     std::uint32_t runningCount() const { return records_.liveCount(); }
 
@@ -59,6 +63,7 @@ class RoutineScheduler {
         Condition* condition;
     };
 
+    void endEveryRoutineOf(Component& owner);
     void resume(SlotId id);
     void unlink(Record& record);
 
