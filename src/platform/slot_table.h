@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -29,18 +30,26 @@ class SlotTable {
 
     template <class... Args>
     SlotId emplace(Args&&... args) {
-        std::uint32_t index;
-        if (!free_.empty()) {
-            index = free_.back();
-            free_.pop_back();
-        } else {
-            if (used_ == chunks_.size() * ChunkSize) {
-                chunks_.push_back(ChunkPtr(new (large_pages::allocate(sizeof(Chunk))) Chunk));
-            }
-            index = used_++;
+        const bool reuse = freeHead_ != kNoSlot;
+        if (!reuse && used_ == chunks_.size() * ChunkSize) {
+            chunks_.push_back(ChunkPtr(new (large_pages::allocate(sizeof(Chunk))) Chunk));
         }
+        const std::uint32_t index = reuse ? freeHead_ : used_;
         Slot& s = slot(index);
-        new (s.storage) T(std::forward<Args>(args)...);
+        const std::uint32_t nextFree = reuse ? nextFreeAfter(s) : kNoSlot;
+        try {
+            new (s.storage) T(std::forward<Args>(args)...);
+        } catch (...) {
+            if (reuse) {
+                setNextFree(s, nextFree);
+            }
+            throw;
+        }
+        if (reuse) {
+            freeHead_ = nextFree;
+        } else {
+            ++used_;
+        }
         s.generation = nextGeneration();
         ++live_;
         return SlotId{index, s.generation};
@@ -61,8 +70,10 @@ class SlotTable {
             return;
         }
         v->~T();
-        slot(id.index).generation = 0;
-        free_.push_back(id.index);
+        Slot& s = slot(id.index);
+        s.generation = 0;
+        setNextFree(s, freeHead_);
+        freeHead_ = id.index;
         --live_;
     }
 
@@ -94,6 +105,19 @@ class SlotTable {
     };
     using ChunkPtr = std::unique_ptr<Chunk, ChunkRelease>;
 
+    // A released slot keeps the number of the next free one in its storage,
+    // so releasing takes no memory beside the slots themselves.
+    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
+    static_assert(sizeof(T) >= sizeof(std::uint32_t));
+    static std::uint32_t nextFreeAfter(const Slot& s) {
+        std::uint32_t next;
+        std::memcpy(&next, s.storage, sizeof next);
+        return next;
+    }
+    static void setNextFree(Slot& s, std::uint32_t next) {
+        std::memcpy(s.storage, &next, sizeof next);
+    }
+
     Slot& slot(std::uint32_t index) { return chunks_[index / ChunkSize]->slots[index % ChunkSize]; }
     T* value(std::uint32_t index) {
         return std::launder(reinterpret_cast<T*>(slot(index).storage));
@@ -101,7 +125,7 @@ class SlotTable {
 
     static_assert(alignof(Chunk) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     std::vector<ChunkPtr> chunks_;
-    std::vector<std::uint32_t> free_;
+    std::uint32_t freeHead_ = kNoSlot;
     std::uint32_t used_ = 0;
     std::uint32_t live_ = 0;
 };

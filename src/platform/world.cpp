@@ -344,7 +344,12 @@ void World::destroyTree(SceneObject& root) {
         SceneObject& o = *tree[i];
         o.destroyQueued_ = true;
         o.tearingDown_ = true;
-        for (Transform* child : o.transform_.children()) {
+        const auto& children = o.transform_.children();
+        if (tree.size() + children.size() > tree.capacity()) {
+            // All of a wide object's children at once, not in doublings.
+            tree.reserve(std::max(tree.size() + children.size(), 2 * tree.capacity()));
+        }
+        for (Transform* child : children) {
             tree.push_back(&child->object());
         }
     }
