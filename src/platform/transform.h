@@ -51,6 +51,8 @@ class Transform {
     void setParent(Transform* parent);
     void setParentKeepLocal(Transform* parent);
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for that many more children, for a caller about to add them.
+    void reserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
     bool isChildOf(const Transform& ancestor) const;
 
   private:

@@ -183,8 +183,14 @@ void World::enableComponent(Component& c) {
         fixedList_.push_back(&c);
     }
     if (!c.started_ && !c.startQueued_) {
-        c.startQueued_ = true;
-        startQueue_.push_back(c.id_);
+        if (c.type_->overrides(Handler::Start) || c.type_->overrides(Handler::Frame) ||
+            c.type_->overrides(Handler::FixedStep)) {
+            c.startQueued_ = true;
+            startQueue_.push_back(c.id_);
+        } else {
+            // No start handler to run and no step to hold back until it has.
+            c.started_ = true;
+        }
     }
     runHandler(c, Handler::Enable);
 }
