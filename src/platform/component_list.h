@@ -10,8 +10,9 @@ namespace beatpad {
 class Component;
 
 // The components of one scene object in the order attached. Most objects
-// carry a handful; those stay inside the object, so creating one costs no
-// allocation. A longer list moves to the heap and doubles from there.
+// carry one or two, and grid blocks exactly two; those stay inside the object,
+// so creating one costs no allocation. A longer list moves to the heap and
+// doubles from there.
 class ComponentList {
   public:
     ComponentList() = default;
@@ -37,7 +38,7 @@ class ComponentList {
     }
 
   private:
-    static constexpr std::uint32_t kInlineCapacity = 4;
+    static constexpr std::uint32_t kInlineCapacity = 2;
 
     bool onHeap() const { return capacity_ > kInlineCapacity; }
     Component* const* data() const { return onHeap() ? heap_ : inline_; }

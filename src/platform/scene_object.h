@@ -7,6 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/component_list.h"
+#include "platform/object_name.h"
 #include "platform/slot_id.h"
 #include "platform/transform.h"
 
@@ -18,12 +19,12 @@ class World;
 // components. Lives in the world's storage; everyone else holds an ObjectRef.
 class SceneObject {
   public:
-    SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+    SceneObject(World& world, ObjectName name) : world_(&world), name_(std::move(name)) {}
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_.str(); }
+    void setName(std::string name) { name_ = ObjectName(std::move(name)); }
     SlotId id() const { return id_; }
     World& world() const { return *world_; }
     Transform& transform() { return transform_; }
@@ -71,7 +72,7 @@ class SceneObject {
     friend class World;
 
     World* world_;
-    std::string name_;
+    ObjectName name_;
     SlotId id_;
     Transform transform_{*this};
     ComponentList components_;

@@ -102,9 +102,26 @@ glm::vec3 Transform::up() const {
     return rotation() * glm::vec3(0, 1, 0);
 }
 
+const std::vector<Transform*>& Transform::noChildren() {
+    static const std::vector<Transform*> none;
+    return none;
+}
+
+std::vector<Transform*>& Transform::ownChildren() {
+    if (children_ == nullptr) {
+        children_ = std::make_unique<std::vector<Transform*>>();
+    }
+    return *children_;
+}
+
+void Transform::reserveChildren(std::size_t count) {
+    std::vector<Transform*>& children = ownChildren();
+    children.reserve(children.size() + count);
+}
+
 void Transform::detach() {
     if (parent_ != nullptr) {
-        auto& siblings = parent_->children_;
+        auto& siblings = *parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         parent_ = nullptr;
         owner_->world().noteParentChange();
@@ -118,7 +135,7 @@ void Transform::setParentKeepLocal(Transform* parent) {
     detach();
     parent_ = parent;
     if (parent_ != nullptr) {
-        parent_->children_.push_back(this);
+        parent_->ownChildren().push_back(this);
         owner_->world().noteParentChange();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <vector>
 
 namespace beatpad {
@@ -50,9 +51,11 @@ class Transform {
     // Keeps the world pose: position, rotation and (lossy) scale.
     void setParent(Transform* parent);
     void setParentKeepLocal(Transform* parent);
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const {
+        return children_ != nullptr ? *children_ : noChildren();
+    }
     // Room for that many more children, for a caller about to add them.
-    void reserveChildren(std::size_t count) { children_.reserve(children_.size() + count); }
+    void reserveChildren(std::size_t count);
     bool isChildOf(const Transform& ancestor) const;
 
   private:
@@ -61,7 +64,11 @@ class Transform {
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    static const std::vector<Transform*>& noChildren();
+    std::vector<Transform*>& ownChildren();
+
+    // Made for the first child: most objects never have one.
+    std::unique_ptr<std::vector<Transform*>> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

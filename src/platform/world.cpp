@@ -131,6 +131,10 @@ Component* World::findComponent(SlotId id) {
 }
 
 ObjectRef World::createObject(std::string name, Transform* parent) {
+    return createNamedObject(ObjectName(std::move(name)), parent);
+}
+
+ObjectRef World::createNamedObject(ObjectName name, Transform* parent) {
     SlotId id = objects_.emplace(*this, std::move(name));
     SceneObject& object = *objects_.find(id);
     object.id_ = id;
@@ -245,7 +249,7 @@ void World::setActiveTree(SceneObject& object, bool active) {
 }
 
 ObjectRef World::cloneTree(const SceneObject& original, Transform* parent) {
-    ObjectRef copyRef = createObject(original.name_, parent);
+    ObjectRef copyRef = createNamedObject(original.name_, parent);
     SceneObject& copy = *copyRef.get();
     copy.activeSelf_ = original.activeSelf_;
     copy.transform_.localPosition_ = original.transform_.localPosition_;
@@ -324,7 +328,8 @@ void World::keepAcrossSceneLoads(SceneObject& object) {
 SceneObject* World::findActiveObject(std::string_view name) {
     SceneObject* found = nullptr;
     objects_.forEach([&](SlotId, SceneObject& o) {
-        if (found == nullptr && !o.destroyQueued_ && o.name_ == name && o.activeInHierarchy()) {
+        if (found == nullptr && !o.destroyQueued_ && o.name_.str() == name &&
+            o.activeInHierarchy()) {
             found = &o;
         }
     });
@@ -380,7 +385,7 @@ void World::destroyTree(SceneObject& root) {
             detachFromSurvivingParent(*o);
             // Children made or moved here by the handlers outlive the tree at
             // the scene root.
-            for (Transform* child : o->transform_.children_) {
+            for (Transform* child : o->transform_.children()) {
                 if (!child->object().tearingDown_) {
                     child->parent_ = nullptr;
                 }

@@ -168,6 +168,7 @@ class World {
     void destroyTree(SceneObject& root);
     static void detachFromSurvivingParent(SceneObject& object);
     ObjectRef cloneTree(const SceneObject& original, Transform* parent);
+    ObjectRef createNamedObject(ObjectName name, Transform* parent);
     void beginDeferredActivation() { ++deferDepth_; }
     void endDeferredActivation();
     void destroyAll(bool keepPersistent);

@@ -145,6 +145,13 @@ TEST(WorldLifecycle, CloneCopiesSettingsChildrenAndPlacesAtPositionWithIdentityR
     EXPECT_EQ(copy.transform().localScale(), glm::vec3(2, 2, 2));
     glm::vec3 childPosition = copy.transform().children()[0]->position();
     EXPECT_NEAR(childPosition.x, 7.0f, 1e-5f);
+
+    copy.setName("renamed");
+    EXPECT_EQ(original.name(), "root");
+    world.destroy(&original);
+    world.runFrame(kFrame);
+    EXPECT_EQ(copy.name(), "renamed");
+    EXPECT_EQ(copy.transform().children()[0]->object().name(), "child");
 }
 
 TEST(WorldLifecycle, ManyComponentsKeepTheirOrderThroughCloneAndDestroy) {
