@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/large_pages.h"
+#include "platform/sanitizers.h"
+#include "platform/slot_table.h"
+
+namespace beatpad {
+namespace {
+
+struct Value {
+    explicit Value(std::string text, bool fail = false) : text(std::move(text)) {
+        if (fail) {
+            throw std::runtime_error("refused");
+        }
+    }
+    std::string text;
+};
+
+// Small chunks, so a few values already span several.
+using Table = SlotTable<Value, 4>;
+
+std::vector<std::string> contents(Table& table) {
+    std::vector<std::string> seen;
+    table.forEach([&](SlotId, Value& v) { seen.push_back(v.text); });
+    return seen;
+}
+
+TEST(SlotTable, ReleasedSlotsAreReusedLastFirstAndOldIdsNeverResolve) {
+    Table table;
+    std::vector<SlotId> ids;
+    for (int i = 0; i < 9; ++i) {
+        ids.push_back(table.emplace("v" + std::to_string(i)));
+    }
+    table.release(ids[2]);
+    table.release(ids[6]);
+    table.release(ids[6]);  // a second release of the same id changes nothing
+    EXPECT_EQ(table.liveCount(), 7u);
+    EXPECT_EQ(table.find(ids[2]), nullptr);
+
+    SlotId first = table.emplace("a");
+    SlotId second = table.emplace("b");
+    SlotId fresh = table.emplace("c");
+    EXPECT_EQ(first.index, ids[6].index);
+    EXPECT_EQ(second.index, ids[2].index);
+    EXPECT_EQ(fresh.index, 9u);
+    EXPECT_EQ(table.find(ids[6]), nullptr) << "a reused slot keeps old ids stale";
+    EXPECT_EQ(table.find(first)->text, "a");
+    EXPECT_EQ(contents(table),
+              (std::vector<std::string>{"v0", "v1", "b", "v3", "v4", "v5", "a", "v7", "v8", "c"}));
+}
+
+TEST(SlotTable, AConstructorThatThrowsLeavesTheFreeSlotsAsTheyWere) {
+    Table table;
+    SlotId a = table.emplace("a");
+    SlotId b = table.emplace("b");
+    table.release(a);
+    table.release(b);
+    EXPECT_THROW(table.emplace("x", true), std::runtime_error);
+    EXPECT_THROW(table.emplace("y", true), std::runtime_error);
+    EXPECT_EQ(table.liveCount(), 0u);
+    EXPECT_EQ(table.emplace("c").index, b.index);
+    EXPECT_EQ(table.emplace("d").index, a.index);
+    EXPECT_EQ(table.emplace("e").index, 2u);
+    EXPECT_THROW(table.emplace("z", true), std::runtime_error);
+    EXPECT_EQ(table.emplace("f").index, 3u) << "a failed fresh slot is not counted as used";
+    EXPECT_EQ(contents(table), (std::vector<std::string>{"d", "c", "e", "f"}));
+}
+
+TEST(LargePages, PiecesAreAlignedSeparateAndReusedBySize) {
+    // More than one region's worth, in the sizes the engine asks for.
+    const std::vector<std::size_t> sizes{64 * 1024, 196 * 1024 + 8, 40 * 1024, 3000};
+    std::vector<std::pair<unsigned char*, std::size_t>> pieces;
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t size : sizes) {
+            auto* piece = static_cast<unsigned char*>(large_pages::allocate(size));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece) % 16, 0u);
+            std::memset(piece, static_cast<int>(pieces.size()), size);
+            pieces.emplace_back(piece, size);
+        }
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto [piece, size] = pieces[i];
+        ASSERT_EQ(piece[0], static_cast<unsigned char>(i));
+        ASSERT_EQ(piece[size - 1], static_cast<unsigned char>(i)) << "piece " << i << " overlaps";
+    }
+    std::set<unsigned char*> released;
+    for (const auto& [piece, size] : pieces) {
+        if (size == sizes[1]) {
+            released.insert(piece);
+            large_pages::release(piece, size);
+        }
+    }
+    auto* again = static_cast<unsigned char*>(large_pages::allocate(sizes[1]));
+    if (!kAddressSanitizer) {  // the sanitizer's heap reuses memory as it likes
+        EXPECT_EQ(released.count(again), 1u) << "a released piece serves the next of its size";
+    }
+    large_pages::release(again, sizes[1]);
+    for (const auto& [piece, size] : pieces) {
+        if (size != sizes[1]) {
+            large_pages::release(piece, size);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace beatpad
