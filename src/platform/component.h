@@ -40,7 +40,7 @@ class Component {
     Transform& transform() const;
     World& world() const;
     SlotId id() const { return id_; }
-    const ComponentType& type() const { return *type_; }
+    const ComponentType& type() const { return ComponentType::numbered(type_); }
 
     bool enabled() const { return enabled_; }
     // Runs the enable or disable handler when the object is active.
@@ -66,18 +66,32 @@ class Component {
     friend class World;
     friend class RoutineScheduler;
     void scheduleCall(void (Component::*method)(), float delaySeconds);
+    bool overrides(Handler handler) const {
+        return (overridden_ & static_cast<std::uint8_t>(handler)) != 0;
+    }
+    // A start handler to run, or a step to hold back until it has run.
+    bool needsStart() const {
+        return overrides(Handler::Start) || overrides(Handler::Frame) ||
+               overrides(Handler::FixedStep);
+    }
 
+    // Routines of one owner are chained by the slots of their records.
+    static constexpr std::uint32_t kNoRoutine = ~std::uint32_t{0};
+
+    // Packed: a large grid holds two components for each of its thousands of
+    // blocks. The type's handler bits are kept here for the hot checks.
     SceneObject* object_ = nullptr;
-    const ComponentType* type_ = nullptr;
     SlotId id_;
-    bool enabled_ = true;
-    bool created_ = false;
-    bool enabledActive_ = false;
-    bool started_ = false;
-    bool startQueued_ = false;
+    std::uint32_t firstRoutine_ = kNoRoutine;
     std::int32_t frameSlot_ = -1;
     std::int32_t fixedSlot_ = -1;
-    SlotId firstRoutine_;
+    std::uint16_t type_ = 0;
+    std::uint8_t overridden_ = 0;
+    bool enabled_ : 1 = true;
+    bool created_ : 1 = false;
+    bool enabledActive_ : 1 = false;
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
 };
 
 template <class C>
@@ -108,7 +122,7 @@ template <class T>
 const ComponentType& componentTypeOf() {
     static_assert(std::is_base_of_v<Component, T>);
     static const ComponentType type{
-        &typeid(T),
+        typeid(T),
         [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); },
         overriddenHandlers<T>(),
     };

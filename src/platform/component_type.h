@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace beatpad {
 
@@ -24,15 +25,38 @@ enum class Handler : std::uint8_t {
 // clone and which handlers it overrides. A handler the class leaves empty is
 // never called, so a frame or fixed step visits only the components that act
 // in it, and making or tearing down many plain objects costs no empty calls.
-struct ComponentType {
+//
+// Every type is numbered as it is made, so that a component names its type in
+// two bytes rather than a pointer's eight. Main thread only.
+class ComponentType {
+  public:
+    using Copy = Component* (*)(const Component&);
+
+    ComponentType(const std::type_info& info, Copy copy, std::uint8_t overridden);
+    ComponentType(const ComponentType&) = delete;
+    ComponentType& operator=(const ComponentType&) = delete;
+
+    static const ComponentType& numbered(std::uint16_t number);
+
     const std::type_info* info;
-    Component* (*copy)(const Component&);
+    Copy copy;
     std::uint8_t overridden;
+    std::uint16_t number;
 
     bool overrides(Handler handler) const {
         return (overridden & static_cast<std::uint8_t>(handler)) != 0;
     }
 };
+
+namespace detail {
+// Made for the first type and never destroyed: components may outlive the
+// order of static destruction.
+inline constinit std::vector<const ComponentType*>* componentTypes = nullptr;
+}  // namespace detail
+
+inline const ComponentType& ComponentType::numbered(std::uint16_t number) {
+    return *(*detail::componentTypes)[number];
+}
 
 template <class T>
 const ComponentType& componentTypeOf();

@@ -53,11 +53,12 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineRef RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.release();
-    SlotId id = records_.emplace(Record{handle, &owner, {}, owner.firstRoutine_, {}});
-    if (Record* next = records_.find(owner.firstRoutine_)) {
-        next->previousOfOwner = id;
+    SlotId id =
+        records_.emplace(Record{handle, &owner, Component::kNoRoutine, owner.firstRoutine_});
+    if (owner.firstRoutine_ != Component::kNoRoutine) {
+        records_.at(owner.firstRoutine_).previousOfOwner = id.index;
     }
-    owner.firstRoutine_ = id;
+    owner.firstRoutine_ = id.index;
     handle.promise().scheduler = this;
     handle.promise().record = id;
     handle.resume();
@@ -65,14 +66,28 @@ RoutineRef RoutineScheduler::start(Component& owner, Routine routine) {
 }
 
 void RoutineScheduler::unlink(Record& record) {
-    if (Record* previous = records_.find(record.previousOfOwner)) {
-        previous->nextOfOwner = record.nextOfOwner;
+    if (record.previousOfOwner != Component::kNoRoutine) {
+        records_.at(record.previousOfOwner).nextOfOwner = record.nextOfOwner;
     } else {
         record.owner->firstRoutine_ = record.nextOfOwner;
     }
-    if (Record* next = records_.find(record.nextOfOwner)) {
-        next->previousOfOwner = record.previousOfOwner;
+    if (record.nextOfOwner != Component::kNoRoutine) {
+        records_.at(record.nextOfOwner).previousOfOwner = record.previousOfOwner;
     }
+}
+
+std::vector<SlotId> RoutineScheduler::takeWaitersOf(SlotId target) {
+    std::vector<SlotId> waiters;
+    std::size_t kept = 0;
+    for (const RoutineWait& wait : routineWaits_) {
+        if (wait.target == target) {
+            waiters.push_back(wait.waiter);
+        } else {
+            routineWaits_[kept++] = wait;
+        }
+    }
+    routineWaits_.resize(kept);
+    return waiters;
 }
 
 void RoutineScheduler::finish(SlotId id) {
@@ -80,27 +95,28 @@ void RoutineScheduler::finish(SlotId id) {
     if (record == nullptr) {
         return;
     }
-    std::unique_ptr<std::vector<SlotId>> waiters = std::move(record->waiters);
     Routine::Handle handle = record->handle;
     unlink(*record);
     records_.release(id);
     handle.destroy();
-    if (waiters != nullptr) {
-        for (SlotId waiter : *waiters) {
+    if (!routineWaits_.empty()) {
+        for (SlotId waiter : takeWaitersOf(id)) {
             resume(waiter);
         }
     }
 }
 
 void RoutineScheduler::endEveryRoutineOf(Component& owner) {
-    while (Record* record = records_.find(owner.firstRoutine_)) {
-        SlotId id = owner.firstRoutine_;
+    while (owner.firstRoutine_ != Component::kNoRoutine) {
+        const SlotId id = records_.idAt(owner.firstRoutine_);
+        Record& record = records_.at(id.index);
         // Whoever waited for an ended routine goes on at the next frame.
-        if (record->waiters != nullptr) {
-            frameNext_.insert(frameNext_.end(), record->waiters->begin(), record->waiters->end());
+        if (!routineWaits_.empty()) {
+            const std::vector<SlotId> waiters = takeWaitersOf(id);
+            frameNext_.insert(frameNext_.end(), waiters.begin(), waiters.end());
         }
-        Routine::Handle handle = record->handle;
-        unlink(*record);
+        Routine::Handle handle = record.handle;
+        unlink(record);
         records_.release(id);
         handle.destroy();
     }
@@ -117,11 +133,8 @@ void RoutineScheduler::waitSeconds(SlotId id, float seconds) {
 }
 
 void RoutineScheduler::waitRoutine(SlotId waiter, SlotId target) {
-    if (Record* record = records_.find(target)) {
-        if (record->waiters == nullptr) {
-            record->waiters = std::make_unique<std::vector<SlotId>>();
-        }
-        record->waiters->push_back(waiter);
+    if (isRunning(target)) {
+        routineWaits_.push_back({target, waiter});
     } else {
         frameNext_.push_back(waiter);
     }

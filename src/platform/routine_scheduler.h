@@ -25,7 +25,7 @@ class RoutineScheduler {
     // Ends every routine the component owns; they are never resumed again.
     // Inline for the common case of a component with none.
     void endAllOf(Component& owner) {
-        if (!owner.firstRoutine_.isNone()) {
+        if (owner.firstRoutine_ != Component::kNoRoutine) {
             endEveryRoutineOf(owner);
         }
     }
@@ -46,13 +46,17 @@ class RoutineScheduler {
     void finish(SlotId id);
 
   private:
+    // One for each running routine, so kept small; a grid runs thousands.
     struct Record {
         Routine::Handle handle;
         Component* owner;
-        SlotId previousOfOwner;
-        SlotId nextOfOwner;
-        // Made for the first routine that waits for this one: few are waited for.
-        std::unique_ptr<std::vector<SlotId>> waiters;
+        std::uint32_t previousOfOwner;
+        std::uint32_t nextOfOwner;
+    };
+    // Few routines are waited for, so the waits are kept apart from the records.
+    struct RoutineWait {
+        SlotId target;
+        SlotId waiter;
     };
     struct Timed {
         SlotId id;
@@ -66,6 +70,8 @@ class RoutineScheduler {
     void endEveryRoutineOf(Component& owner);
     void resume(SlotId id);
     void unlink(Record& record);
+    // The routines waiting for target, in the order they began to wait.
+    std::vector<SlotId> takeWaitersOf(SlotId target);
 
     GameClock now_;
     SlotTable<Record> records_;
@@ -77,6 +83,7 @@ class RoutineScheduler {
     std::vector<Timed> timedKeep_;
     std::vector<Waiting> conditions_;
     std::vector<Waiting> conditionsKeep_;
+    std::vector<RoutineWait> routineWaits_;
 };
 
 }  // namespace beatpad

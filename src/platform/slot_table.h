@@ -22,7 +22,7 @@ class SlotTable {
     SlotTable& operator=(const SlotTable&) = delete;
     ~SlotTable() {
         for (std::uint32_t i = 0; i < used_; ++i) {
-            if (slot(i).generation != 0) {
+            if (generation(i) != 0) {
                 value(i)->~T();
             }
         }
@@ -35,13 +35,12 @@ class SlotTable {
             chunks_.push_back(ChunkPtr(new (large_pages::allocate(sizeof(Chunk))) Chunk));
         }
         const std::uint32_t index = reuse ? freeHead_ : used_;
-        Slot& s = slot(index);
-        const std::uint32_t nextFree = reuse ? nextFreeAfter(s) : kNoSlot;
+        const std::uint32_t nextFree = reuse ? nextFreeAfter(index) : kNoSlot;
         try {
-            new (s.storage) T(std::forward<Args>(args)...);
+            new (storage(index)) T(std::forward<Args>(args)...);
         } catch (...) {
             if (reuse) {
-                setNextFree(s, nextFree);
+                setNextFree(index, nextFree);
             }
             throw;
         }
@@ -50,17 +49,17 @@ class SlotTable {
         } else {
             ++used_;
         }
-        s.generation = nextGeneration();
+        const std::uint32_t made = nextGeneration();
+        generation(index) = made;
         ++live_;
-        return SlotId{index, s.generation};
+        return SlotId{index, made};
     }
 
     T* find(SlotId id) {
         if (id.generation == 0 || id.index >= used_) {
             return nullptr;
         }
-        Slot& s = slot(id.index);
-        return s.generation == id.generation ? value(id.index) : nullptr;
+        return generation(id.index) == id.generation ? value(id.index) : nullptr;
     }
     const T* find(SlotId id) const { return const_cast<SlotTable*>(this)->find(id); }
 
@@ -70,12 +69,15 @@ class SlotTable {
             return;
         }
         v->~T();
-        Slot& s = slot(id.index);
-        s.generation = 0;
-        setNextFree(s, freeHead_);
+        generation(id.index) = 0;
+        setNextFree(id.index, freeHead_);
         freeHead_ = id.index;
         --live_;
     }
+
+    // A live slot by its index alone, for links that are kept exact.
+    T& at(std::uint32_t index) { return *value(index); }
+    SlotId idAt(std::uint32_t index) { return SlotId{index, generation(index)}; }
 
     std::uint32_t liveCount() const { return live_; }
 
@@ -83,19 +85,18 @@ class SlotTable {
     template <class F>
     void forEach(F&& visit) {
         for (std::uint32_t i = 0; i < used_; ++i) {
-            if (slot(i).generation != 0) {
-                visit(SlotId{i, slot(i).generation}, *value(i));
+            if (const std::uint32_t g = generation(i); g != 0) {
+                visit(SlotId{i, g}, *value(i));
             }
         }
     }
 
   private:
-    struct Slot {
-        alignas(T) unsigned char storage[sizeof(T)];
-        std::uint32_t generation = 0;
-    };
+    // Generations apart from the values: a value's padding would otherwise
+    // round every slot up to the value's alignment.
     struct Chunk {
-        Slot slots[ChunkSize];
+        alignas(T) unsigned char values[ChunkSize][sizeof(T)];
+        std::uint32_t generations[ChunkSize] = {};
     };
     struct ChunkRelease {
         void operator()(Chunk* chunk) const noexcept {
@@ -109,19 +110,21 @@ class SlotTable {
     // so releasing takes no memory beside the slots themselves.
     static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
     static_assert(sizeof(T) >= sizeof(std::uint32_t));
-    static std::uint32_t nextFreeAfter(const Slot& s) {
+    std::uint32_t nextFreeAfter(std::uint32_t index) {
         std::uint32_t next;
-        std::memcpy(&next, s.storage, sizeof next);
+        std::memcpy(&next, storage(index), sizeof next);
         return next;
     }
-    static void setNextFree(Slot& s, std::uint32_t next) {
-        std::memcpy(s.storage, &next, sizeof next);
+    void setNextFree(std::uint32_t index, std::uint32_t next) {
+        std::memcpy(storage(index), &next, sizeof next);
     }
 
-    Slot& slot(std::uint32_t index) { return chunks_[index / ChunkSize]->slots[index % ChunkSize]; }
-    T* value(std::uint32_t index) {
-        return std::launder(reinterpret_cast<T*>(slot(index).storage));
+    Chunk& chunk(std::uint32_t index) { return *chunks_[index / ChunkSize]; }
+    std::uint32_t& generation(std::uint32_t index) {
+        return chunk(index).generations[index % ChunkSize];
     }
+    unsigned char* storage(std::uint32_t index) { return chunk(index).values[index % ChunkSize]; }
+    T* value(std::uint32_t index) { return std::launder(reinterpret_cast<T*>(storage(index))); }
 
     static_assert(alignof(Chunk) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     std::vector<ChunkPtr> chunks_;

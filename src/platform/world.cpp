@@ -151,7 +151,8 @@ ObjectRef World::createNamedObject(ObjectName name, Transform* parent) {
 
 Component& World::attach(SceneObject& object, Component* component, const ComponentType& type) {
     component->object_ = &object;
-    component->type_ = &type;
+    component->type_ = type.number;
+    component->overridden_ = type.overridden;
     component->id_ = components_.emplace(component);
     object.components_.push_back(component);
     if (!object.deferred_ && object.activeInHierarchy() && !object.destroyQueued_) {
@@ -178,17 +179,16 @@ void World::enableComponent(Component& c) {
         return;
     }
     c.enabledActive_ = true;
-    if (c.type_->overrides(Handler::Frame)) {
+    if (c.overrides(Handler::Frame)) {
         c.frameSlot_ = static_cast<std::int32_t>(frameList_.size());
         frameList_.push_back(&c);
     }
-    if (c.type_->overrides(Handler::FixedStep)) {
+    if (c.overrides(Handler::FixedStep)) {
         c.fixedSlot_ = static_cast<std::int32_t>(fixedList_.size());
         fixedList_.push_back(&c);
     }
     if (!c.started_ && !c.startQueued_) {
-        if (c.type_->overrides(Handler::Start) || c.type_->overrides(Handler::Frame) ||
-            c.type_->overrides(Handler::FixedStep)) {
+        if (c.needsStart()) {
             c.startQueued_ = true;
             startQueue_.push_back(c.id_);
         } else {
@@ -257,7 +257,8 @@ ObjectRef World::cloneTree(const SceneObject& original, Transform* parent) {
     copy.transform_.localScale_ = original.transform_.localScale_;
     copy.deferred_ = true;
     for (Component* c : original.components_) {
-        attach(copy, c->type_->copy(*c), *c->type_);
+        const ComponentType& type = c->type();
+        attach(copy, type.copy(*c), type);
     }
     for (Transform* child : original.transform_.children()) {
         cloneTree(child->object(), &copy.transform_);
@@ -290,6 +291,23 @@ ObjectRef World::clone(const SceneObject& original, glm::vec3 position, Transfor
         setActiveTree(copy, true);
     }
     return ref;
+}
+
+void World::reserveClones(const SceneObject& original, std::size_t count) {
+    std::size_t starts = 0;
+    std::size_t renderables = 0;
+    std::vector<const SceneObject*> tree{&original};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (const Component* c : tree[i]->components_) {
+            starts += c->needsStart();
+            renderables += dynamic_cast<const Renderable*>(c) != nullptr;
+        }
+        for (const Transform* child : tree[i]->transform_.children()) {
+            tree.push_back(&child->object());
+        }
+    }
+    startQueue_.reserve(startQueue_.size() + starts * count);
+    renderables_.reserve(renderables_.size() + renderables * count);
 }
 
 void World::endDeferredActivation() {
@@ -440,7 +458,7 @@ void World::invokeHandler(Component& component, void (Component::*handler)()) {
 }
 
 void World::runHandler(Component& component, Handler handler) {
-    if (!component.type_->overrides(handler)) {
+    if (!component.overrides(handler)) {
         return;
     }
     switch (handler) {

@@ -51,8 +51,9 @@ void TransitionOrderBase::Setup(std::int32_t columns, std::int32_t rows, float b
     const float xOffset = half - static_cast<float>(_width) * half;
     const float yOffset = half - static_cast<float>(_height) * half;
     if (_width > 0 && _height > 0) {
-        _transform->reserveChildren(static_cast<std::size_t>(_width) *
-                                    static_cast<std::size_t>(_height));
+        const auto count = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+        _transform->reserveChildren(count);
+        world().reserveClones(blockTemplate, count);
     }
     for (std::int32_t r = 0; r < _height; ++r) {
         for (std::int32_t c = 0; c < _width; ++c) {

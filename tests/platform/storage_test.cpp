@@ -36,7 +36,9 @@ TEST(SlotTable, ReleasedSlotsAreReusedLastFirstAndOldIdsNeverResolve) {
     Table table;
     std::vector<SlotId> ids;
     for (int i = 0; i < 9; ++i) {
-        ids.push_back(table.emplace("v" + std::to_string(i)));
+        std::string text = "v";
+        text += std::to_string(i);
+        ids.push_back(table.emplace(text));
     }
     table.release(ids[2]);
     table.release(ids[6]);
