@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <stdexcept>
 
 namespace beatpad {
 
@@ -38,26 +40,31 @@ class ComponentList {
     }
 
   private:
-    static constexpr std::uint32_t kInlineCapacity = 2;
+    static constexpr std::uint16_t kInlineCapacity = 2;
 
     bool onHeap() const { return capacity_ > kInlineCapacity; }
     Component* const* data() const { return onHeap() ? heap_ : inline_; }
     void grow() {
+        if (capacity_ > std::numeric_limits<std::uint16_t>::max() / 2) {
+            throw std::length_error("too many components on one scene object");
+        }
         auto* larger = new Component*[2 * capacity_];
         std::copy(begin(), end(), larger);
         if (onHeap()) {
             delete[] heap_;
         }
         heap_ = larger;
-        capacity_ *= 2;
+        capacity_ = static_cast<std::uint16_t>(2 * capacity_);
     }
 
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = kInlineCapacity;
     union {
         Component* inline_[kInlineCapacity];
         Component** heap_;
     };
+    // Sizes after the pointers, so that an owner can place small fields in
+    // the padding that follows them.
+    std::uint16_t size_ = 0;
+    std::uint16_t capacity_ = kInlineCapacity;
 };
 
 }  // namespace beatpad

@@ -75,7 +75,7 @@ class SceneObject {
     ObjectName name_;
     SlotId id_;
     Transform transform_{*this};
-    ComponentList components_;
+    [[no_unique_address]] ComponentList components_;
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
