@@ -20,7 +20,12 @@ struct FreeNode {
     FreeNode* next;
 };
 
-inline constexpr std::size_t kGranule = 16;
+// Blocks of a size class are laid end to end from a 64-byte aligned chunk, so
+// each is aligned to the largest power of two dividing its size (up to 64).
+// That serves any type of that size, since a type's size is a multiple of its
+// alignment, and routine frames, which often come in odd multiples of 8, are
+// not rounded up by a further 8 bytes each.
+inline constexpr std::size_t kGranule = 8;
 inline constexpr std::size_t kLargestPooled = 2048;
 inline constexpr std::size_t kClassCount = kLargestPooled / kGranule;
 inline constexpr bool kPooling = !kAddressSanitizer;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/component.h"
@@ -70,11 +73,12 @@ class SceneObject {
 
   private:
     friend class World;
+    friend class Transform;
 
     World* world_;
     ObjectName name_;
     SlotId id_;
-    Transform transform_{*this};
+    Transform transform_;
     [[no_unique_address]] ComponentList components_;
     bool activeSelf_ = true;
     bool persistent_ = false;
@@ -83,6 +87,14 @@ class SceneObject {
     bool deferred_ = false;
     int scene_ = -1;
 };
+
+// Every transform is the member of a scene object, so it finds its object from
+// its own address rather than keeping a pointer in each of thousands.
+inline SceneObject& Transform::object() const {
+    static_assert(std::is_standard_layout_v<SceneObject>);
+    const auto address = reinterpret_cast<std::uintptr_t>(this) - offsetof(SceneObject, transform_);
+    return *reinterpret_cast<SceneObject*>(address);
+}
 
 // Here rather than with the component: the object it is on knows the world.
 inline World& Component::world() const {

@@ -124,7 +124,7 @@ void Transform::detach() {
         auto& siblings = *parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         parent_ = nullptr;
-        owner_->world().noteParentChange();
+        object().world().noteParentChange();
     }
 }
 
@@ -136,7 +136,7 @@ void Transform::setParentKeepLocal(Transform* parent) {
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->ownChildren().push_back(this);
-        owner_->world().noteParentChange();
+        object().world().noteParentChange();
     }
 }
 

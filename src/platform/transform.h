@@ -15,11 +15,12 @@ class SceneObject;
 // turns counter-clockwise on screen.
 class Transform {
   public:
-    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+    Transform() = default;
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    SceneObject& object() const { return *owner_; }
+    // The object this transform is part of.
+    SceneObject& object() const;
 
     glm::vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
@@ -62,7 +63,6 @@ class Transform {
     friend class World;
     void detach();
 
-    SceneObject* owner_;
     Transform* parent_ = nullptr;
     static const std::vector<Transform*>& noChildren();
     std::vector<Transform*>& ownChildren();
