@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_pool.h"
 #include "platform/large_pages.h"
 #include "platform/sanitizers.h"
 #include "platform/slot_table.h"
@@ -108,6 +110,30 @@ TEST(LargePages, PiecesAreAlignedSeparateAndReusedBySize) {
         if (size != sizes[1]) {
             large_pages::release(piece, size);
         }
+    }
+}
+
+// A type's alignment divides its size, so a block must be aligned to the
+// largest power of two dividing the size it was asked for, up to the 16 bytes
+// that any allocation may count on.
+TEST(FramePool, BlocksAreAlignedForTheirSizeAndDoNotOverlap) {
+    std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+    for (std::size_t size = 8; size <= 264; size += 8) {
+        const std::size_t alignment = std::min<std::size_t>(size & (~size + 1), 16);
+        for (int i = 0; i < 3; ++i) {
+            auto* block = static_cast<unsigned char*>(frame_pool::allocate(size));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignment, 0u) << "size " << size;
+            std::memset(block, static_cast<int>(blocks.size()), size);
+            blocks.emplace_back(block, size);
+        }
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [block, size] = blocks[i];
+        ASSERT_EQ(block[0], static_cast<unsigned char>(i));
+        ASSERT_EQ(block[size - 1], static_cast<unsigned char>(i)) << "block " << i << " overlaps";
+    }
+    for (const auto& [block, size] : blocks) {
+        frame_pool::release(block, size);
     }
 }
 
