@@ -77,23 +77,35 @@ TEST(SlotTable, AConstructorThatThrowsLeavesTheFreeSlotsAsTheyWere) {
     EXPECT_EQ(contents(table), (std::vector<std::string>{"d", "c", "e", "f"}));
 }
 
-TEST(LargePages, PiecesAreAlignedSeparateAndReusedBySize) {
-    // More than one region's worth, in the sizes the engine asks for.
-    const std::vector<std::size_t> sizes{64 * 1024, 196 * 1024 + 8, 40 * 1024, 3000};
-    std::vector<std::pair<unsigned char*, std::size_t>> pieces;
-    for (int round = 0; round < 6; ++round) {
-        for (std::size_t size : sizes) {
-            auto* piece = static_cast<unsigned char*>(large_pages::allocate(size));
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece) % 16, 0u);
-            std::memset(piece, static_cast<int>(pieces.size()), size);
-            pieces.emplace_back(piece, size);
-        }
-    }
+using Pieces = std::vector<std::pair<unsigned char*, std::size_t>>;
+
+// Fills a new piece with its number, for expectApart to check afterwards.
+void keep(Pieces& pieces, void* memory, std::size_t size) {
+    auto* piece = static_cast<unsigned char*>(memory);
+    std::memset(piece, static_cast<int>(pieces.size()), size);
+    pieces.emplace_back(piece, size);
+}
+
+void expectApart(const Pieces& pieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const auto [piece, size] = pieces[i];
         ASSERT_EQ(piece[0], static_cast<unsigned char>(i));
         ASSERT_EQ(piece[size - 1], static_cast<unsigned char>(i)) << "piece " << i << " overlaps";
     }
+}
+
+TEST(LargePages, PiecesAreAlignedSeparateAndReusedBySize) {
+    // More than one region's worth, in the sizes the engine asks for.
+    const std::vector<std::size_t> sizes{64 * 1024, 196 * 1024 + 8, 40 * 1024, 3000};
+    Pieces pieces;
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t size : sizes) {
+            void* piece = large_pages::allocate(size);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(piece) % 16, 0u);
+            keep(pieces, piece, size);
+        }
+    }
+    expectApart(pieces);
     std::set<unsigned char*> released;
     for (const auto& [piece, size] : pieces) {
         if (size == sizes[1]) {
@@ -117,21 +129,16 @@ TEST(LargePages, PiecesAreAlignedSeparateAndReusedBySize) {
 // largest power of two dividing the size it was asked for, up to the 16 bytes
 // that any allocation may count on.
 TEST(FramePool, BlocksAreAlignedForTheirSizeAndDoNotOverlap) {
-    std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+    Pieces blocks;
     for (std::size_t size = 8; size <= 264; size += 8) {
         const std::size_t alignment = std::min<std::size_t>(size & (~size + 1), 16);
         for (int i = 0; i < 3; ++i) {
-            auto* block = static_cast<unsigned char*>(frame_pool::allocate(size));
+            void* block = frame_pool::allocate(size);
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignment, 0u) << "size " << size;
-            std::memset(block, static_cast<int>(blocks.size()), size);
-            blocks.emplace_back(block, size);
+            keep(blocks, block, size);
         }
     }
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const auto [block, size] = blocks[i];
-        ASSERT_EQ(block[0], static_cast<unsigned char>(i));
-        ASSERT_EQ(block[size - 1], static_cast<unsigned char>(i)) << "block " << i << " overlaps";
-    }
+    expectApart(blocks);
     for (const auto& [block, size] : blocks) {
         frame_pool::release(block, size);
     }
