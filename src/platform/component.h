@@ -40,7 +40,7 @@ class Component {
     Transform& transform() const;
     World& world() const;
     SlotId id() const { return id_; }
-    const ComponentType& type() const { return ComponentType::numbered(type_); }
+    const ComponentType& type() const { return ComponentType::numbered(typeNumber_); }
 
     bool enabled() const { return enabled_; }
     // Runs the enable or disable handler when the object is active.
@@ -85,7 +85,7 @@ class Component {
     std::uint32_t firstRoutine_ = kNoRoutine;
     std::int32_t frameSlot_ = -1;
     std::int32_t fixedSlot_ = -1;
-    std::uint16_t type_ = 0;
+    std::uint16_t typeNumber_ = 0;
     std::uint8_t overridden_ = 0;
     bool enabled_ : 1 = true;
     bool created_ : 1 = false;

@@ -15,7 +15,6 @@ class SceneObject;
 // turns counter-clockwise on screen.
 class Transform {
   public:
-    Transform() = default;
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -61,6 +60,9 @@ class Transform {
 
   private:
     friend class World;
+    // Made only as the member of a scene object; object() relies on it.
+    friend class SceneObject;
+    Transform() = default;
     void detach();
 
     Transform* parent_ = nullptr;

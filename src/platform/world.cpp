@@ -151,7 +151,7 @@ ObjectRef World::createNamedObject(ObjectName name, Transform* parent) {
 
 Component& World::attach(SceneObject& object, Component* component, const ComponentType& type) {
     component->object_ = &object;
-    component->type_ = type.number;
+    component->typeNumber_ = type.number;
     component->overridden_ = type.overridden;
     component->id_ = components_.emplace(component);
     object.components_.push_back(component);
