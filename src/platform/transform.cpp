@@ -109,7 +109,7 @@ const std::vector<Transform*>& Transform::noChildren() {
 
 std::vector<Transform*>& Transform::ownChildren() {
     if (children_ == nullptr) {
-        children_ = std::make_unique<std::vector<Transform*>>();
+        children_ = new std::vector<Transform*>();
     }
     return *children_;
 }

@@ -2,7 +2,6 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 #include <vector>
 
 namespace beatpad {
@@ -17,6 +16,7 @@ class Transform {
   public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform() { delete children_; }
 
     // The object this transform is part of.
     SceneObject& object() const;
@@ -70,7 +70,10 @@ class Transform {
     std::vector<Transform*>& ownChildren();
 
     // Made for the first child: most objects never have one.
-    std::unique_ptr<std::vector<Transform*>> children_;
+    // Owned, made for a first child. Not a unique_ptr: with some standard
+    // libraries that would make the scene object lose the standard layout
+    // that object() relies on.
+    std::vector<Transform*>* children_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
