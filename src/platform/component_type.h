@@ -42,10 +42,6 @@ class ComponentType {
     Copy copy;
     std::uint8_t overridden;
     std::uint16_t number;
-
-    bool overrides(Handler handler) const {
-        return (overridden & static_cast<std::uint8_t>(handler)) != 0;
-    }
 };
 
 namespace detail {
