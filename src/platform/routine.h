@@ -14,13 +14,11 @@ class RoutineScheduler;
 
 // A resumable routine: a coroutine owned by a component that the engine runs
 // across frames. It suspends only at the waits below; its frame comes from the
-// engine's pool.
+// engine's pool. Only a scheduler resumes it, and the waits are filed for the
+// routine that scheduler is running, so the frame keeps no note of either.
 class Routine {
   public:
     struct promise_type {
-        RoutineScheduler* scheduler = nullptr;
-        SlotId record;
-
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -1,16 +1,29 @@
 #include "platform/routine_scheduler.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/component.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
 namespace beatpad {
+namespace {
+
+// The routine being run on this thread, and by which scheduler. A routine that
+// starts or wakes another runs it inside its own step, so each run puts back
+// what it found.
+struct Running {
+    RoutineScheduler* scheduler = nullptr;
+    SlotId record;
+};
+thread_local Running tRunning;
+
+}  // namespace
 
 void Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
-    h.promise().scheduler->finish(h.promise().record);
+    std::coroutine_handle<promise_type>) noexcept {
+    tRunning.scheduler->finish(tRunning.record);
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -27,24 +40,24 @@ bool RoutineRef::finished() const {
     return scheduler_ == nullptr || !scheduler_->isRunning(id_);
 }
 
-void RoutineRef::await_suspend(Routine::Handle waiter) const {
-    scheduler_->waitRoutine(waiter.promise().record, id_);
+void RoutineRef::await_suspend(Routine::Handle) const {
+    scheduler_->waitRoutine(tRunning.record, id_);
 }
 
-void NextFixedStep::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->waitFixedStep(h.promise().record);
+void NextFixedStep::await_suspend(Routine::Handle) const {
+    tRunning.scheduler->waitFixedStep(tRunning.record);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->waitFrame(h.promise().record);
+void NextFrame::await_suspend(Routine::Handle) const {
+    tRunning.scheduler->waitFrame(tRunning.record);
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->waitSeconds(h.promise().record, seconds);
+void WaitSeconds::await_suspend(Routine::Handle) const {
+    tRunning.scheduler->waitSeconds(tRunning.record, seconds);
 }
 
-void suspendOnCondition(Routine::Handle h, Condition& condition) {
-    h.promise().scheduler->waitCondition(h.promise().record, condition);
+void suspendOnCondition(Routine::Handle, Condition& condition) {
+    tRunning.scheduler->waitCondition(tRunning.record, condition);
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -59,10 +72,14 @@ RoutineRef RoutineScheduler::start(Component& owner, Routine routine) {
         records_.at(owner.firstRoutine_).previousOfOwner = id.index;
     }
     owner.firstRoutine_ = id.index;
-    handle.promise().scheduler = this;
-    handle.promise().record = id;
-    handle.resume();
+    run(handle, id);
     return RoutineRef(this, id);
+}
+
+void RoutineScheduler::run(Routine::Handle handle, SlotId id) {
+    const Running outer = std::exchange(tRunning, Running{this, id});
+    handle.resume();
+    tRunning = outer;
 }
 
 void RoutineScheduler::unlink(Record& record) {
@@ -124,7 +141,7 @@ void RoutineScheduler::endEveryRoutineOf(Component& owner) {
 
 void RoutineScheduler::resume(SlotId id) {
     if (Record* record = records_.find(id)) {
-        record->handle.resume();
+        run(record->handle, id);
     }
 }
 

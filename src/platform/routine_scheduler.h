@@ -69,6 +69,7 @@ class RoutineScheduler {
 
     void endEveryRoutineOf(Component& owner);
     void resume(SlotId id);
+    void run(Routine::Handle handle, SlotId id);
     void unlink(Record& record);
     // The routines waiting for target, in the order they began to wait.
     std::vector<SlotId> takeWaitersOf(SlotId target);
