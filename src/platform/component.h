@@ -75,6 +75,13 @@ class Component {
                overrides(Handler::FixedStep);
     }
 
+    bool listedFor(Handler handler) const {
+        return handler == Handler::Frame ? frameListed_ : fixedListed_;
+    }
+    void setListedFor(Handler handler, bool listed) {
+        (handler == Handler::Frame ? frameListed_ : fixedListed_) = listed;
+    }
+
     // Routines of one owner are chained by the slots of their records.
     static constexpr std::uint32_t kNoRoutine = ~std::uint32_t{0};
 
@@ -83,8 +90,6 @@ class Component {
     SceneObject* object_ = nullptr;
     SlotId id_;
     std::uint32_t firstRoutine_ = kNoRoutine;
-    std::int32_t frameSlot_ = -1;
-    std::int32_t fixedSlot_ = -1;
     std::uint16_t typeNumber_ = 0;
     std::uint8_t overridden_ = 0;
     bool enabled_ : 1 = true;
@@ -92,6 +97,9 @@ class Component {
     bool enabledActive_ : 1 = false;
     bool started_ : 1 = false;
     bool startQueued_ : 1 = false;
+    // On the world's list of frame or fixed-step handlers to run.
+    bool frameListed_ : 1 = false;
+    bool fixedListed_ : 1 = false;
 };
 
 template <class C>

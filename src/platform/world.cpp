@@ -179,14 +179,8 @@ void World::enableComponent(Component& c) {
         return;
     }
     c.enabledActive_ = true;
-    if (c.overrides(Handler::Frame)) {
-        c.frameSlot_ = static_cast<std::int32_t>(frameList_.size());
-        frameList_.push_back(&c);
-    }
-    if (c.overrides(Handler::FixedStep)) {
-        c.fixedSlot_ = static_cast<std::int32_t>(fixedList_.size());
-        fixedList_.push_back(&c);
-    }
+    addToStepList(frameList_, c, Handler::Frame);
+    addToStepList(fixedList_, c, Handler::FixedStep);
     if (!c.started_ && !c.startQueued_) {
         if (c.needsStart()) {
             c.startQueued_ = true;
@@ -204,16 +198,8 @@ void World::disableComponent(Component& c) {
         return;
     }
     c.enabledActive_ = false;
-    if (c.frameSlot_ >= 0) {
-        frameList_[static_cast<std::size_t>(c.frameSlot_)] = nullptr;
-        c.frameSlot_ = -1;
-        frameListDirty_ = true;
-    }
-    if (c.fixedSlot_ >= 0) {
-        fixedList_[static_cast<std::size_t>(c.fixedSlot_)] = nullptr;
-        c.fixedSlot_ = -1;
-        fixedListDirty_ = true;
-    }
+    frameList_.dirty |= c.listedFor(Handler::Frame);
+    fixedList_.dirty |= c.listedFor(Handler::FixedStep);
     runHandler(c, Handler::Disable);
 }
 
@@ -499,42 +485,50 @@ void World::runPendingStarts() {
     }
 }
 
-void World::compact(std::vector<Component*>& list, bool& dirty, bool isFrame) {
-    if (!dirty) {
-        return;
+void World::addToStepList(StepList& list, Component& c, Handler handler) {
+    if (c.overrides(handler) && !c.listedFor(handler)) {
+        c.setListedFor(handler, true);
+        list.ids.push_back(c.id_);
     }
-    std::size_t out = 0;
-    for (Component* c : list) {
-        if (c != nullptr) {
-            (isFrame ? c->frameSlot_ : c->fixedSlot_) = static_cast<std::int32_t>(out);
-            list[out++] = c;
+}
+
+void World::runStepList(StepList& list, Handler handler, void (Component::*method)()) {
+    // By index and to the length it had: handlers may enable more components.
+    const std::size_t count = list.ids.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = findComponent(list.ids[i]);
+        if (c != nullptr && c->enabledActive_ && c->started_) {
+            invokeHandler(*c, method);
         }
     }
-    list.resize(out);
-    dirty = false;
+    if (!list.dirty) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (SlotId id : list.ids) {
+        Component* c = findComponent(id);
+        if (c == nullptr) {
+            continue;
+        }
+        if (c->enabledActive_) {
+            list.ids[kept++] = id;
+        } else {
+            c->setListedFor(handler, false);
+        }
+    }
+    list.ids.resize(kept);
+    list.dirty = false;
 }
 
 void World::runFixedStep() {
     runPendingStarts();
-    std::size_t count = fixedList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = fixedList_[i]; c != nullptr && c->started_) {
-            invokeHandler(*c, &Component::onFixedStep);
-        }
-    }
-    compact(fixedList_, fixedListDirty_, false);
+    runStepList(fixedList_, Handler::FixedStep, &Component::onFixedStep);
     scheduler_.resumeFixedStepWaiters();
 }
 
 void World::runFrameHandlers() {
     runPendingStarts();
-    std::size_t count = frameList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = frameList_[i]; c != nullptr && c->started_) {
-            invokeHandler(*c, &Component::onFrame);
-        }
-    }
-    compact(frameList_, frameListDirty_, true);
+    runStepList(frameList_, Handler::Frame, &Component::onFrame);
 }
 
 void World::scheduleCall(Component& target, void (Component::*method)(), float delaySeconds) {

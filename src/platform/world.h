@@ -175,17 +175,23 @@ class World {
     void beginDeferredActivation() { ++deferDepth_; }
     void endDeferredActivation();
     void destroyAll(bool keepPersistent);
-    static void compact(std::vector<Component*>& list, bool& dirty, bool isFrame);
+    // The components whose frame or fixed-step handler runs, by id. Leaving
+    // is lazy: an entry stays until the list is next compacted, so one
+    // disabled and enabled again in between keeps its place.
+    struct StepList {
+        std::vector<SlotId> ids;
+        bool dirty = false;
+    };
+    void addToStepList(StepList& list, Component& c, Handler handler);
+    void runStepList(StepList& list, Handler handler, void (Component::*method)());
 
     WorldSettings settings_;
     World* previous_;
     Time time_;
     SlotTable<SceneObject> objects_;
     SlotTable<Component*> components_;
-    std::vector<Component*> frameList_;
-    std::vector<Component*> fixedList_;
-    bool frameListDirty_ = false;
-    bool fixedListDirty_ = false;
+    StepList frameList_;
+    StepList fixedList_;
     std::vector<SlotId> startQueue_;
     std::vector<SlotId> startNow_;
     std::vector<SlotId> destroyQueue_;

@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "frame",
                  [](RecordingComponent& r) { r.object().setActive(false); },
                  {"a:create", "a:enable", "a:start", "a:fixed", "a:frame", "a:disable"}},
+        Scenario{"DisableAndEnableAgainDuringFixedStep",
+                 "fixed",
+                 [](RecordingComponent& r) {
+                     r.setEnabled(false);
+                     r.setEnabled(true);
+                 },
+                 {"a:create", "a:enable", "a:start", "a:fixed", "a:disable", "a:enable",
+                  "a:frame", "a:fixed", "a:disable", "a:enable", "a:frame"}},
         Scenario{"HandlerErrorIsLoggedAndLoopGoesOn",
                  "fixed",
                  [](RecordingComponent&) { throw MissingReferenceError("empty"); },
