@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                      r.setEnabled(false);
                      r.setEnabled(true);
                  },
-                 {"a:create", "a:enable", "a:start", "a:fixed", "a:disable", "a:enable",
-                  "a:frame", "a:fixed", "a:disable", "a:enable", "a:frame"}},
+                 {"a:create", "a:enable", "a:start", "a:fixed", "a:disable", "a:enable", "a:frame",
+                  "a:fixed", "a:disable", "a:enable", "a:frame"}},
         Scenario{"HandlerErrorIsLoggedAndLoopGoesOn",
                  "fixed",
                  [](RecordingComponent&) { throw MissingReferenceError("empty"); },
