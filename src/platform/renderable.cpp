@@ -1,6 +1,9 @@
 #include "platform/renderable.h"
 
+#include <algorithm>
 #include <deque>
+#include <limits>
+#include <stdexcept>
 
 #include "platform/world.h"
 
@@ -15,15 +18,23 @@ std::deque<std::string>& layerNames() {
     return *names;
 }
 
-std::uint32_t layerNameNumber(std::string name) {
+std::uint16_t layerNameNumber(std::string name) {
     std::deque<std::string>& names = layerNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == name) {
-            return static_cast<std::uint32_t>(i);
+            return static_cast<std::uint16_t>(i);
         }
     }
+    if (names.size() > std::numeric_limits<std::uint16_t>::max()) {
+        throw std::length_error("too many sorting layer names");
+    }
     names.push_back(std::move(name));
-    return static_cast<std::uint32_t>(names.size() - 1);
+    return static_cast<std::uint16_t>(names.size() - 1);
+}
+
+// A layer the world does not know draws with the first.
+std::uint16_t layerIndex(const World& world, const std::string& name) {
+    return static_cast<std::uint16_t>(std::max(0, world.sortingLayerIndex(name)));
 }
 
 }  // namespace
@@ -35,11 +46,11 @@ const std::string& Renderable::sortingLayerName() const {
 void Renderable::setSortingLayerName(std::string name) {
     sortingLayerName_ = layerNameNumber(std::move(name));
     World* w = World::currentOrNull();
-    sortingLayer_ = w != nullptr ? std::max(0, w->sortingLayerIndex(sortingLayerName())) : 0;
+    sortingLayer_ = w != nullptr ? layerIndex(*w, sortingLayerName()) : 0;
 }
 
 void Renderable::onEnable() {
-    sortingLayer_ = std::max(0, world().sortingLayerIndex(sortingLayerName()));
+    sortingLayer_ = layerIndex(world(), sortingLayerName());
     world().addRenderable(*this);
 }
 

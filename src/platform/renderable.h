@@ -23,9 +23,10 @@ class Renderable : public Component {
     friend class World;
     std::int32_t renderSlot_ = -1;
     // Names are kept once each for the process, so a renderable holds a number
-    // for its name however many are made.
-    std::uint32_t sortingLayerName_ = 0;
-    int sortingLayer_ = 0;
+    // for its name however many are made. Both numbers are short: a grid draws
+    // thousands of renderables, and a program names a handful of layers.
+    std::uint16_t sortingLayerName_ = 0;
+    std::uint16_t sortingLayer_ = 0;
 };
 
 }  // namespace beatpad
