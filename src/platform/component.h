@@ -39,7 +39,9 @@ class Component {
     SceneObject& object() const { return *object_; }
     Transform& transform() const;
     World& world() const;
-    SlotId id() const { return id_; }
+    // Given when first asked for: most components are never named by a
+    // handle, and then they take no slot in the world's table.
+    SlotId id() const;
     const ComponentType& type() const { return ComponentType::numbered(typeNumber_); }
 
     bool enabled() const { return enabled_; }
@@ -88,7 +90,7 @@ class Component {
     // Packed: a large grid holds two components for each of its thousands of
     // blocks. The type's handler bits are kept here for the hot checks.
     SceneObject* object_ = nullptr;
-    SlotId id_;
+    mutable SlotId id_;
     std::uint32_t firstRoutine_ = kNoRoutine;
     std::uint16_t typeNumber_ = 0;
     std::uint8_t overridden_ = 0;

@@ -31,6 +31,12 @@ Component* resolveComponent(SlotId id) {
 
 ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->id() : SlotId{}) {}
 
+SlotId Component::id() const {
+    // One not attached to an object (a scene check reads fields into such)
+    // is in no world and has no id.
+    return id_.isNone() && object_ != nullptr ? world().idOf(*this) : id_;
+}
+
 Transform& Component::transform() const {
     return object_->transform();
 }
@@ -102,7 +108,9 @@ World::World(WorldSettings settings)
 World::~World() {
     // Teardown runs no handlers: quit() is where a program says goodbye.
     std::vector<Component*> all;
-    components_.forEach([&](SlotId, Component*& c) { all.push_back(c); });
+    objects_.forEach([&](SlotId, SceneObject& o) {
+        all.insert(all.end(), o.components_.begin(), o.components_.end());
+    });
     for (Component* c : all) {
         scheduler_.endAllOf(*c);
     }
@@ -123,6 +131,13 @@ World& World::current() {
 
 World* World::currentOrNull() {
     return gCurrent;
+}
+
+SlotId World::idOf(const Component& c) {
+    if (c.id_.isNone()) {
+        c.id_ = components_.emplace(const_cast<Component*>(&c));
+    }
+    return c.id_;
 }
 
 Component* World::findComponent(SlotId id) {
@@ -153,7 +168,6 @@ Component& World::attach(SceneObject& object, Component* component, const Compon
     component->object_ = &object;
     component->typeNumber_ = type.number;
     component->overridden_ = type.overridden;
-    component->id_ = components_.emplace(component);
     object.components_.push_back(component);
     if (!object.deferred_ && object.activeInHierarchy() && !object.destroyQueued_) {
         activateComponent(*component);
@@ -184,7 +198,7 @@ void World::enableComponent(Component& c) {
     if (!c.started_ && !c.startQueued_) {
         if (c.needsStart()) {
             c.startQueued_ = true;
-            startQueue_.push_back(c.id_);
+            startQueue_.push_back(idOf(c));
         } else {
             // No start handler to run and no step to hold back until it has.
             c.started_ = true;
@@ -399,7 +413,9 @@ void World::destroyTree(SceneObject& root) {
     for (SceneObject* o : tree) {
         for (Component* c : o->components_) {
             scheduler_.endAllOf(*c);
-            components_.release(c->id_);
+            if (!c->id_.isNone()) {
+                components_.release(c->id_);
+            }
             delete c;
         }
         objects_.release(o->id_);
@@ -488,7 +504,7 @@ void World::runPendingStarts() {
 void World::addToStepList(StepList& list, Component& c, Handler handler) {
     if (c.overrides(handler) && !c.listedFor(handler)) {
         c.setListedFor(handler, true);
-        list.ids.push_back(c.id_);
+        list.ids.push_back(idOf(c));
     }
 }
 
@@ -532,7 +548,7 @@ void World::runFrameHandlers() {
 }
 
 void World::scheduleCall(Component& target, void (Component::*method)(), float delaySeconds) {
-    delayed_.push_back({target.id_, method, time_.now() + static_cast<double>(delaySeconds)});
+    delayed_.push_back({idOf(target), method, time_.now() + static_cast<double>(delaySeconds)});
 }
 
 void World::runDelayedCalls() {
@@ -606,7 +622,11 @@ void World::quit() {
     }
     quit_ = true;
     std::vector<SlotId> ids;
-    components_.forEach([&](SlotId id, Component*&) { ids.push_back(id); });
+    objects_.forEach([&](SlotId, SceneObject& o) {
+        for (const Component* c : o.components_) {
+            ids.push_back(idOf(*c));
+        }
+    });
     for (SlotId id : ids) {
         if (Component* c = findComponent(id); c != nullptr && c->created_) {
             runHandler(*c, Handler::ApplicationQuit);

@@ -155,6 +155,8 @@ class World {
         double due;
     };
 
+    // The component's id, given it now if it has none.
+    SlotId idOf(const Component& c);
     // Calls one lifecycle handler, if the component's class has it.
     void runHandler(Component& component, Handler handler);
     void activate(SceneObject& object);
