@@ -129,8 +129,9 @@ void RoutineScheduler::endEveryRoutineOf(Component& owner) {
         Record& record = records_.at(id.index);
         // Whoever waited for an ended routine goes on at the next frame.
         if (!routineWaits_.empty()) {
-            const std::vector<SlotId> waiters = takeWaitersOf(id);
-            frameNext_.insert(frameNext_.end(), waiters.begin(), waiters.end());
+            for (SlotId waiter : takeWaitersOf(id)) {
+                frameNext_.push_back(waiter);
+            }
         }
         Routine::Handle handle = record.handle;
         unlink(record);
@@ -159,17 +160,13 @@ void RoutineScheduler::waitRoutine(SlotId waiter, SlotId target) {
 
 void RoutineScheduler::resumeFixedStepWaiters() {
     fixedNow_.swap(fixedNext_);
-    for (SlotId id : fixedNow_) {
-        resume(id);
-    }
+    fixedNow_.forEach([this](SlotId id) { resume(id); });
     fixedNow_.clear();
 }
 
 void RoutineScheduler::resumeFrameWaiters() {
     frameNow_.swap(frameNext_);
-    for (SlotId id : frameNow_) {
-        resume(id);
-    }
+    frameNow_.forEach([this](SlotId id) { resume(id); });
     frameNow_.clear();
 }
 

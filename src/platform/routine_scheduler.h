@@ -6,12 +6,13 @@
 
 #include "platform/component.h"
 #include "platform/routine.h"
+#include "platform/segmented_list.h"
 #include "platform/slot_table.h"
 
 namespace beatpad {
 
 // Owns the frames of running routines and the lists of what each waits for.
-// Lists are swapped, not reallocated, so steady waiting allocates nothing.
+// Lists are swapped and keep their room, so steady waiting allocates nothing.
 class RoutineScheduler {
   public:
     using GameClock = std::function<double()>;
@@ -76,10 +77,11 @@ class RoutineScheduler {
 
     GameClock now_;
     SlotTable<Record> records_;
-    std::vector<SlotId> fixedNext_;
-    std::vector<SlotId> fixedNow_;
-    std::vector<SlotId> frameNext_;
-    std::vector<SlotId> frameNow_;
+    // Every routine of a large grid waits here at once.
+    SegmentedList<SlotId> fixedNext_;
+    SegmentedList<SlotId> fixedNow_;
+    SegmentedList<SlotId> frameNext_;
+    SegmentedList<SlotId> frameNow_;
     std::vector<Timed> timed_;
     std::vector<Timed> timedKeep_;
     std::vector<Waiting> conditions_;

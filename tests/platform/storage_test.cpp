@@ -11,6 +11,7 @@
 #include "platform/frame_pool.h"
 #include "platform/large_pages.h"
 #include "platform/sanitizers.h"
+#include "platform/segmented_list.h"
 #include "platform/slot_table.h"
 
 namespace beatpad {
@@ -142,6 +143,36 @@ TEST(FramePool, BlocksAreAlignedForTheirSizeAndDoNotOverlap) {
     for (const auto& [block, size] : blocks) {
         frame_pool::release(block, size);
     }
+}
+
+TEST(SegmentedList, KeepsOrderAcrossSegmentsAndItsRoomThroughClearAndSwap) {
+    auto fill = [](SegmentedList<int, 4>& list, int count) {
+        for (int i = 0; i < count; ++i) {
+            list.push_back(i);
+        }
+    };
+    auto items = [](const SegmentedList<int, 4>& list) {
+        std::vector<int> seen;
+        list.forEach([&](int v) { seen.push_back(v); });
+        return seen;
+    };
+    SegmentedList<int, 4> list;
+    fill(list, 9);
+    EXPECT_EQ(items(list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(list.capacity(), 12u);
+
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    fill(list, 10);
+    EXPECT_EQ(list.capacity(), 12u);
+    EXPECT_EQ(items(list).back(), 9);
+
+    SegmentedList<int, 4> other;
+    other.push_back(42);
+    list.swap(other);
+    EXPECT_EQ(items(list), (std::vector<int>{42}));
+    EXPECT_EQ(other.size(), 10u);
+    EXPECT_EQ(other.capacity(), 12u);
 }
 
 }  // namespace
