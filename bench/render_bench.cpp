@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "counting_allocator.h"
@@ -44,12 +43,12 @@ struct GridScene {
         SDL_Surface* pixels =
             SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 255, 255, 255));
-        auto sprite = std::make_shared<Sprite>();
-        sprite->texture = textures.add(*pixels);
-        sprite->width = 100;
-        sprite->height = 100;
+        Sprite sprite;
+        sprite.texture = textures.add(*pixels);
+        sprite.width = 100;
+        sprite.height = 100;
         SDL_FreeSurface(pixels);
-        block = sprite;
+        block = SpriteRef::make(std::move(sprite));
 
         // The grid hangs under the camera just beyond its near plane, like a
         // transition's; its cells are a little larger than the view's share.

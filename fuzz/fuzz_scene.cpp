@@ -3,7 +3,6 @@
 // loads a second time over itself (its templates kept) and runs a frame.
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,32 +31,31 @@ class Links : public Component {
     KeyCode key = KeyCode::None;
 };
 
+// Knows one sprite and one clip, each made on its first request.
 class FuzzAssets : public AssetStore {
   public:
     SpriteRef sprite(std::string_view path) override {
-        return load<Sprite>(sprites_, path, "sprites/pad.png");
+        if (path != "sprites/pad.png") {
+            return nullptr;
+        }
+        if (!sprite_) {
+            sprite_ = SpriteRef::make(Sprite{.path = std::string(path)});
+        }
+        return sprite_;
     }
     AudioClipRef clip(std::string_view path) override {
-        return load<AudioClip>(clips_, path, "audio/kick.wav");
+        if (path != "audio/kick.wav") {
+            return nullptr;
+        }
+        if (!clip_) {
+            clip_ = std::make_shared<const AudioClip>(AudioClip{.path = std::string(path)});
+        }
+        return clip_;
     }
 
   private:
-    template <class A>
-    static std::shared_ptr<const A> load(std::map<std::string, std::shared_ptr<const A>>& kept,
-                                         std::string_view path, std::string_view known) {
-        if (path != known) {
-            return nullptr;
-        }
-        auto& asset = kept[std::string(path)];
-        if (!asset) {
-            auto made = std::make_shared<A>();
-            made->path = std::string(path);
-            asset = made;
-        }
-        return asset;
-    }
-    std::map<std::string, SpriteRef> sprites_;
-    std::map<std::string, AudioClipRef> clips_;
+    SpriteRef sprite_;
+    AudioClipRef clip_;
 };
 
 const ComponentRegistry& registry() {

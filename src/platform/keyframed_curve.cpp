@@ -20,14 +20,18 @@ const Keyframe* KeyframedCurve::Keys::data() const {
     return std::launder(reinterpret_cast<const Keyframe*>(this + 1));
 }
 
-void KeyframedCurve::release(Keys* keys) noexcept {
-    keys->~Keys();
-    ::operator delete(keys);
+void* KeyframedCurve::Keys::operator new(std::size_t header, std::size_t keyCount) {
+    static_assert(alignof(Keyframe) <= alignof(Keys) && sizeof(Keys) % alignof(Keyframe) == 0);
+    return ::operator new(header + keyCount * sizeof(Keyframe));
+}
+
+void KeyframedCurve::Keys::operator delete(void* block) noexcept {
+    ::operator delete(block);
 }
 
 KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
     if (keys.empty()) {
-        return;  // keys_ stays null: an empty curve allocates nothing.
+        return;  // keys_ stays none: an empty curve allocates nothing.
     }
     // A key whose time is NaN has no place on the time axis (and would break the
     // ordering the sort and the search rely on): it is dropped.
@@ -38,29 +42,9 @@ KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
     if (keys.empty()) {
         return;
     }
-    static_assert(alignof(Keyframe) <= alignof(Keys) && sizeof(Keys) % alignof(Keyframe) == 0);
-    void* block = ::operator new(sizeof(Keys) + keys.size() * sizeof(Keyframe));
-    keys_ = new (block) Keys{1, static_cast<std::uint32_t>(keys.size())};
-    std::uninitialized_copy(keys.begin(), keys.end(), reinterpret_cast<Keyframe*>(keys_ + 1));
-}
-
-KeyframedCurve::KeyframedCurve(KeyframedCurve&& other) noexcept
-    : keys_(std::exchange(other.keys_, nullptr)) {}
-
-KeyframedCurve& KeyframedCurve::operator=(const KeyframedCurve& other) noexcept {
-    // Shared before unshared, so assigning a curve to itself keeps its keys.
-    share(other.keys_);
-    unshare(keys_);
-    keys_ = other.keys_;
-    return *this;
-}
-
-KeyframedCurve& KeyframedCurve::operator=(KeyframedCurve&& other) noexcept {
-    if (this != &other) {
-        unshare(keys_);
-        keys_ = std::exchange(other.keys_, nullptr);
-    }
-    return *this;
+    std::unique_ptr<Keys> block(new (keys.size()) Keys{static_cast<std::uint32_t>(keys.size())});
+    std::uninitialized_copy(keys.begin(), keys.end(), reinterpret_cast<Keyframe*>(block.get() + 1));
+    keys_ = SharedHandle<Keys>(std::move(block));
 }
 
 std::size_t KeyframedCurve::keyCount() const {
@@ -76,8 +60,9 @@ float KeyframedCurve::evaluate(float time) const {
     if (!keys_) {
         return 0.0f;
     }
-    const Keyframe* k = keys_->data();
-    const std::size_t n = keys_->count;
+    const Keys& keys = *keys_;
+    const Keyframe* k = keys.data();
+    const std::size_t n = keys.count;
     if (n <= 1) {
         return n == 0 ? 0.0f : k[0].value;
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/shared_handle.h"
+
 namespace beatpad {
 
 struct Keyframe {
@@ -14,17 +16,13 @@ struct Keyframe {
 };
 
 // A value over time given by keys. Copies share the immutable key list, so
-// cloning an object that carries curves costs no allocation. The share count
-// is a plain integer: curves belong to the main thread.
+// cloning an object that carries curves costs no allocation, and a curve is a
+// four-byte handle to its keys. The share count is a plain integer: curves
+// belong to the main thread.
 class KeyframedCurve {
   public:
     KeyframedCurve() = default;
     explicit KeyframedCurve(std::vector<Keyframe> keys);
-    KeyframedCurve(const KeyframedCurve& other) noexcept : keys_(other.keys_) { share(keys_); }
-    KeyframedCurve(KeyframedCurve&& other) noexcept;
-    KeyframedCurve& operator=(const KeyframedCurve& other) noexcept;
-    KeyframedCurve& operator=(KeyframedCurve&& other) noexcept;
-    ~KeyframedCurve() { unshare(keys_); }
 
     // Cubic Hermite between neighbouring keys; before the first key the first
     // value and after the last key the last value. A segment whose two keys
@@ -36,27 +34,17 @@ class KeyframedCurve {
     bool empty() const { return keyCount() == 0; }
 
   private:
-    // The count and the keys in one allocation; the keys follow the header.
+    // The count and the keys in one allocation; the keys follow the header,
+    // so an evaluation reaches them with one load past the table.
     struct Keys {
-        std::uint32_t shares;
         std::uint32_t count;
         const Keyframe* data() const;
+
+        static void* operator new(std::size_t header, std::size_t keyCount);
+        static void operator delete(void* block) noexcept;
     };
 
-    // Inline: a grid copies and drops six curves for every block.
-    static void share(Keys* keys) noexcept {
-        if (keys != nullptr) {
-            ++keys->shares;
-        }
-    }
-    static void unshare(Keys* keys) noexcept {
-        if (keys != nullptr && --keys->shares == 0) {
-            release(keys);
-        }
-    }
-    static void release(Keys* keys) noexcept;
-
-    Keys* keys_ = nullptr;
+    SharedHandle<Keys> keys_;
 };
 
 }  // namespace beatpad

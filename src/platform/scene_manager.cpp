@@ -1,5 +1,8 @@
 #include "platform/scene_manager.h"
 
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "platform/log.h"
@@ -25,6 +28,15 @@ void CodeSceneSource::instantiate(World& world) {
     if (prepared_) {
         prepared_(world);
     }
+}
+
+void SceneManager::setBuildList(std::vector<std::string> names) {
+    constexpr std::size_t kMaxScenes = std::size_t{std::numeric_limits<std::int16_t>::max()} + 1;
+    if (names.size() > kMaxScenes) {
+        throw std::length_error("a build list holds at most " + std::to_string(kMaxScenes) +
+                                " scenes, not " + std::to_string(names.size()));
+    }
+    buildList_ = std::move(names);
 }
 
 std::optional<SceneInfo> SceneManager::resolve(int buildIndex) const {

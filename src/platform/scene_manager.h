@@ -50,7 +50,8 @@ class SceneManager {
 
     explicit SceneManager(World& world) : world_(world) {}
 
-    void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+    // At most 32768 scenes: a scene object keeps its scene's build index in 16 bits.
+    void setBuildList(std::vector<std::string> names);
     const std::vector<std::string>& buildList() const { return buildList_; }
     void setSource(SceneSource* source) { source_ = source; }
 

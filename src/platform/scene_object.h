@@ -76,16 +76,17 @@ class SceneObject {
     friend class Transform;
 
     World* world_;
-    ObjectName name_;
     SlotId id_;
     Transform transform_;
     [[no_unique_address]] ComponentList components_;
+    // The name and the small fields fill the padding after the component list.
+    ObjectName name_;
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
     bool tearingDown_ = false;
     bool deferred_ = false;
-    int scene_ = -1;
+    std::int16_t scene_ = -1;  // build index; a build list is never longer than this counts
 };
 
 // Every transform is the member of a scene object, so it finds its object from

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <memory>
 #include <string>
+
+#include "platform/shared_handle.h"
 
 namespace beatpad {
 
@@ -18,6 +19,7 @@ struct Sprite {
 
     glm::vec2 worldSize() const { return glm::vec2(width, height) / pixelsPerUnit; }
 };
-using SpriteRef = std::shared_ptr<const Sprite>;
+// Immutable once made, and shared by everything that shows it.
+using SpriteRef = SharedHandle<Sprite>;
 
 }  // namespace beatpad

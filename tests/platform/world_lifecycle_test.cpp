@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,21 @@ TEST(WorldLifecycle, UnknownSceneLogsErrorAndChangesNothing) {
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(f.world.scenes().active().name, "First");
     EXPECT_NE(f.world.findActiveObject("a"), nullptr);
+}
+
+TEST(WorldLifecycle, ObjectsOfTheLastSceneOfTheLongestBuildListKnowTheirScene) {
+    std::vector<std::string> names(32768, "Filler");
+    names.back() = "Last";
+    World world{WorldSettings{.buildList = names}};
+    CodeSceneSource source;
+    source.add("Last", [](World& w) { w.createObject("made"); });
+    world.scenes().setSource(&source);
+    ASSERT_TRUE(world.scenes().loadNow(32767));
+    EXPECT_EQ(world.findActiveObject("made")->scene(), 32767);
+
+    names.push_back("One too many");
+    EXPECT_THROW(world.scenes().setBuildList(names), std::length_error);
+    EXPECT_EQ(world.scenes().buildList().size(), 32768u) << "a refused list changes nothing";
 }
 
 TEST(WorldLifecycle, QuitRunsQuitHandlersAndSavesPreferences) {

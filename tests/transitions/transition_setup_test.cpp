@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ class SetupTest : public ::testing::Test {
     SetupTest() {
         camera.orthographicSize = 5.0f;
         blockTemplate = world.createObject("Block");
-        templateSprite = std::make_shared<Sprite>();
+        templateSprite = SpriteRef::make();
         blockTemplate->addComponent<SpriteRenderer>().sprite = templateSprite;
         setRestingCurves(blockTemplate->addComponent<TransitionBlock>());
         orderTemplate = world.createObject("Order");
@@ -133,7 +132,7 @@ TEST_F(SetupTest, BlocksTakeTheControllersSettingsAndDrawOnTop) {
 }
 
 TEST_F(SetupTest, GivenSpriteReplacesTheTemplates) {
-    auto sprite = std::make_shared<Sprite>();
+    SpriteRef sprite = SpriteRef::make();
     ObjectRef grid = build(9, TransitionType::Out, sprite);
     EXPECT_EQ(firstBlock(grid).getComponent<SpriteRenderer>()->sprite, sprite);
 }

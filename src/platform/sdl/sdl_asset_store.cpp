@@ -41,20 +41,20 @@ SpriteRef SdlAssetStore::loadSprite(const std::string& path) {
         log::error("cannot load the sprite " + file.string() + ": " + IMG_GetError());
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = path;
-    sprite->width = pixels->w;
-    sprite->height = pixels->h;
-    sprite->texture = textures_.add(*pixels);
+    Sprite sprite;
+    sprite.path = path;
+    sprite.width = pixels->w;
+    sprite.height = pixels->h;
+    sprite.texture = textures_.add(*pixels);
     SDL_FreeSurface(pixels);
-    if (sprite->texture < 0) {
+    if (sprite.texture < 0) {
         log::error("cannot make a texture of the sprite " + file.string() + ": " + SDL_GetError());
         return nullptr;
     }
     SpriteImport import = readSpriteImport(file, defaults_);
-    sprite->pixelsPerUnit = import.pixelsPerUnit;
-    sprite->pivot = import.pivot;
-    return sprite;
+    sprite.pixelsPerUnit = import.pixelsPerUnit;
+    sprite.pivot = import.pivot;
+    return SpriteRef::make(std::move(sprite));
 }
 
 }  // namespace beatpad

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@ constexpr double kFrame = 1.0 / 60.0;
 using Lines = std::vector<std::string>;
 
 SpriteRef sprite(const std::string& path) {
-    return std::make_shared<Sprite>(Sprite{.path = path});
+    return SpriteRef::make(Sprite{.path = path});
 }
 
 KeyframedCurve curve(std::vector<Keyframe> keys) {

@@ -21,7 +21,7 @@ class FakeAssetStore : public AssetStore {
         }
         auto [it, added] = sprites_.try_emplace(std::string(path));
         if (added) {
-            it->second = std::make_shared<Sprite>(Sprite{.path = std::string(path)});
+            it->second = SpriteRef::make(Sprite{.path = std::string(path)});
         }
         return it->second;
     }

@@ -27,9 +27,9 @@ TEST_P(BatchingTest, OneGeometryCallPerRunOfATexture) {
     HeadlessView view;
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     auto picture = [&] {
-        auto sprite = std::make_shared<Sprite>();
-        sprite->texture = view.textures.add(*pixels);
-        return sprite;
+        Sprite sprite;
+        sprite.texture = view.textures.add(*pixels);
+        return SpriteRef::make(std::move(sprite));
     };
     SpriteRef pictureA = picture();
     SpriteRef pictureB = picture();

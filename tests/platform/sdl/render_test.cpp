@@ -132,15 +132,15 @@ TEST(HeadlessRender, SpriteSizeAndPivotComeFromTheSprite) {
     HeadlessView view;
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
-    auto sprite = std::make_shared<Sprite>();
-    sprite->texture = view.textures.add(*pixels);
+    Sprite sprite;
+    sprite.texture = view.textures.add(*pixels);
     SDL_FreeSurface(pixels);
-    sprite->width = 200;
-    sprite->height = 100;
-    sprite->pixelsPerUnit = 100.0f;
-    sprite->pivot = {0.0f, 0.0f};
+    sprite.width = 200;
+    sprite.height = 100;
+    sprite.pixelsPerUnit = 100.0f;
+    sprite.pivot = {0.0f, 0.0f};
     // 2 x 1 world units from the pivot at the bottom-left corner.
-    view.addQuad("Sprite", Colour{}).sprite = sprite;
+    view.addQuad("Sprite", Colour{}).sprite = SpriteRef::make(std::move(sprite));
     view.renderer.draw(view.world);
     glm::ivec2 c = HeadlessView::kCentre;
     EXPECT_TRUE(near(view.pixel(c + glm::ivec2(185, -5)), sdl(kGreen)));

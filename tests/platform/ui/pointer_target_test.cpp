@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "ui_scene.h"
 
 namespace beatpad {
@@ -36,7 +34,7 @@ TEST_P(SpriteHitTest, MatchesTheSpriteRectangleUnderItsTransform) {
     Button& button = scene.button("Pad");
     button.transform().setLocalEulerAngles({0.0f, 0.0f, c.rotationZ});
     button.transform().setLocalScale(c.scale);
-    button.hitArea()->sprite = std::make_shared<Sprite>(Sprite{
+    button.hitArea()->sprite = SpriteRef::make(Sprite{
         .path = "pad.png", .width = 100, .height = 100, .pixelsPerUnit = 100.0f, .pivot = c.pivot});
     EXPECT_EQ(buttonUnderPointer(scene.world, viewPixels(c.pointInWorld)) == &button, c.hits);
 }
