@@ -28,7 +28,7 @@ class SceneObject {
 
     const std::string& name() const { return name_.str(); }
     void setName(std::string name) { name_ = ObjectName(std::move(name)); }
-    SlotId id() const { return id_; }
+    SlotId id() const;
     World& world() const { return *world_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -76,16 +76,17 @@ class SceneObject {
     friend class Transform;
 
     World* world_;
-    SlotId id_;
+    // The world keeps the slot's generation; the object keeps only its index.
+    std::uint32_t index_ = 0;
+    ObjectName name_;
     Transform transform_;
     [[no_unique_address]] ComponentList components_;
-    // The name and the small fields fill the padding after the component list.
-    ObjectName name_;
-    bool activeSelf_ = true;
-    bool persistent_ = false;
-    bool destroyQueued_ = false;
-    bool tearingDown_ = false;
-    bool deferred_ = false;
+    // Packed into the padding after the component list.
+    bool activeSelf_ : 1 = true;
+    bool persistent_ : 1 = false;
+    bool destroyQueued_ : 1 = false;
+    bool tearingDown_ : 1 = false;
+    bool deferred_ : 1 = false;
     std::int16_t scene_ = -1;  // build index; a build list is never longer than this counts
 };
 

@@ -31,6 +31,10 @@ Component* resolveComponent(SlotId id) {
 
 ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->id() : SlotId{}) {}
 
+SlotId SceneObject::id() const {
+    return world_->objects_.idAt(index_);
+}
+
 SlotId Component::id() const {
     // One not attached to an object (a scene check reads fields into such)
     // is in no world and has no id.
@@ -152,7 +156,7 @@ ObjectRef World::createObject(std::string name, Transform* parent) {
 ObjectRef World::createNamedObject(ObjectName name, Transform* parent) {
     SlotId id = objects_.emplace(*this, std::move(name));
     SceneObject& object = *objects_.find(id);
-    object.id_ = id;
+    object.index_ = id.index;
     object.scene_ = scenes_.active().buildIndex;
     if (parent != nullptr) {
         object.transform_.setParentKeepLocal(parent);
@@ -332,7 +336,7 @@ void World::destroy(ObjectRef ref) {
         return;
     }
     object->destroyQueued_ = true;
-    destroyQueue_.push_back(object->id_);
+    destroyQueue_.push_back(object->id());
 }
 
 void World::keepAcrossSceneLoads(SceneObject& object) {
@@ -418,7 +422,7 @@ void World::destroyTree(SceneObject& root) {
             }
             delete c;
         }
-        objects_.release(o->id_);
+        objects_.release(o->id());
     }
     tree.clear();
     destroyScratch_ = std::move(tree);
