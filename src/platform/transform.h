@@ -69,10 +69,9 @@ class Transform {
     static const std::vector<Transform*>& noChildren();
     std::vector<Transform*>& ownChildren();
 
-    // Made for the first child: most objects never have one.
-    // Owned, made for a first child. Not a unique_ptr: with some standard
-    // libraries that would make the scene object lose the standard layout
-    // that object() relies on.
+    // Owned, made for the first child: most objects never have one. Not a
+    // unique_ptr: with some standard libraries that would make the scene
+    // object lose the standard layout that object() relies on.
     std::vector<Transform*>* children_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
