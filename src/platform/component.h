@@ -81,7 +81,11 @@ class Component {
         return handler == Handler::Frame ? frameListed_ : fixedListed_;
     }
     void setListedFor(Handler handler, bool listed) {
-        (handler == Handler::Frame ? frameListed_ : fixedListed_) = listed;
+        if (handler == Handler::Frame) {
+            frameListed_ = listed;
+        } else {
+            fixedListed_ = listed;
+        }
     }
 
     // Routines of one owner are chained by the slots of their records.
