@@ -312,6 +312,13 @@ void World::reserveClones(const SceneObject& original, std::size_t count) {
     }
     startQueue_.reserve(startQueue_.size() + starts * count);
     renderables_.reserve(renderables_.size() + renderables * count);
+    // Tearing the copies down later gathers them in this list. Filled once
+    // here, so that its pages are mapped before a teardown writes to them.
+    const std::size_t teardown = objects_.liveCount() + tree.size() * count;
+    if (destroyScratch_.capacity() < teardown) {
+        destroyScratch_.resize(teardown);
+        destroyScratch_.clear();
+    }
 }
 
 void World::endDeferredActivation() {

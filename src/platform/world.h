@@ -72,7 +72,8 @@ class World {
     // creation and enable handlers run inside this call.
     ObjectRef clone(const SceneObject& original, glm::vec3 position, Transform* parent = nullptr);
     // Makes room in the engine's lists for count more copies of original, so
-    // that a large batch of clones grows none of them step by step.
+    // that a large batch of clones, and its teardown, grows none of them step
+    // by step.
     void reserveClones(const SceneObject& original, std::size_t count);
     // Marks the object and its children; they go at the end of the frame.
     void destroy(ObjectRef object);
