@@ -31,7 +31,7 @@ void CodeSceneSource::instantiate(World& world) {
 }
 
 void SceneManager::setBuildList(std::vector<std::string> names) {
-    constexpr std::size_t kMaxScenes = std::size_t{std::numeric_limits<std::int16_t>::max()} + 1;
+    static_assert(kMaxScenes == std::size_t{std::numeric_limits<std::int16_t>::max()} + 1);
     if (names.size() > kMaxScenes) {
         throw std::length_error("a build list holds at most " + std::to_string(kMaxScenes) +
                                 " scenes, not " + std::to_string(names.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,7 +51,9 @@ class SceneManager {
 
     explicit SceneManager(World& world) : world_(world) {}
 
-    // At most 32768 scenes: a scene object keeps its scene's build index in 16 bits.
+    // A scene object keeps its scene's build index in 16 bits.
+    static constexpr std::size_t kMaxScenes = 32768;
+    // Throws std::length_error for more than kMaxScenes names.
     void setBuildList(std::vector<std::string> names);
     const std::vector<std::string>& buildList() const { return buildList_; }
     void setSource(SceneSource* source) { source_ = source; }

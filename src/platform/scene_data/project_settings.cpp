@@ -7,6 +7,7 @@
 #include "platform/scene_data/asset_path.h"
 #include "platform/scene_data/json_document.h"
 #include "platform/scene_data/json_object_reader.h"
+#include "platform/scene_manager.h"
 
 namespace beatpad {
 namespace {
@@ -66,6 +67,10 @@ void readBuildList(const nlohmann::json& project, const std::filesystem::path& a
     SceneReadContext::Step step(context, "buildList");
     if (!it->is_array()) {
         context.fail("expected an array");
+    }
+    if (it->size() > SceneManager::kMaxScenes) {
+        context.fail("at most " + std::to_string(SceneManager::kMaxScenes) + " scenes, not " +
+                     std::to_string(it->size()));
     }
     for (std::size_t i = 0; i < it->size(); ++i) {
         SceneReadContext::Step element(context, i);

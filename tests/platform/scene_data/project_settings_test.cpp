@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/scene_data/scene_data_error.h"
+#include "platform/scene_manager.h"
 
 namespace beatpad {
 namespace {
@@ -117,6 +118,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadProject{R"({"window": {"width": 540,})", "",
                    "parse error at line 1, column 26: syntax error while parsing object key - "
                    "unexpected '}'; expected string literal"}));
+
+TEST(ProjectSettings, ABuildListLongerThanAnObjectCanCountIsRejected) {
+    std::string text = R"({"buildList": [)";
+    for (std::size_t i = 0; i <= SceneManager::kMaxScenes; ++i) {
+        text += (i == 0 ? "" : ",") + std::string(R"({"name": "s)") + std::to_string(i) +
+                R"(", "file": "s.json"})";
+    }
+    text += "]}";
+    try {
+        parseProjectSettings(text, {});
+        ADD_FAILURE() << "the list was accepted";
+    } catch (const SceneDataError& e) {
+        EXPECT_EQ(e.pointer(), "/buildList");
+        EXPECT_EQ(e.message(), "at most 32768 scenes, not 32769");
+    }
+}
 
 TEST(ProjectSettings, LoadErrorsNameTheFileAndLocation) {
     std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "project_assets";
