@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -32,8 +33,16 @@ class SegmentedList {
     // In the order they were added.
     template <class F>
     void forEach(F&& visit) const {
-        for (std::size_t i = 0; i < size_; ++i) {
-            visit((*segments_[i / SegmentLength])[i % SegmentLength]);
+        std::size_t left = size_;
+        for (const std::unique_ptr<Segment>& segment : segments_) {
+            const std::size_t count = std::min(left, SegmentLength);
+            for (std::size_t i = 0; i < count; ++i) {
+                visit((*segment)[i]);
+            }
+            left -= count;
+            if (left == 0) {
+                return;
+            }
         }
     }
 
