@@ -10,6 +10,7 @@
 
 namespace beatpad {
 
+class Component;
 class RoutineScheduler;
 
 // A resumable routine: a coroutine owned by a component that the engine runs
@@ -19,6 +20,10 @@ class RoutineScheduler;
 class Routine {
   public:
     struct promise_type {
+        // Set by the scheduler that starts it. GCC pads the promise to 8
+        // bytes in the frame anyway, so the frame does not grow for it.
+        Component* owner = nullptr;
+
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -66,8 +66,8 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineRef RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.release();
-    SlotId id =
-        records_.emplace(Record{handle, &owner, Component::kNoRoutine, owner.firstRoutine_});
+    handle.promise().owner = &owner;
+    SlotId id = records_.emplace(Record{handle, Component::kNoRoutine, owner.firstRoutine_});
     if (owner.firstRoutine_ != Component::kNoRoutine) {
         records_.at(owner.firstRoutine_).previousOfOwner = id.index;
     }
@@ -86,7 +86,7 @@ void RoutineScheduler::unlink(Record& record) {
     if (record.previousOfOwner != Component::kNoRoutine) {
         records_.at(record.previousOfOwner).nextOfOwner = record.nextOfOwner;
     } else {
-        record.owner->firstRoutine_ = record.nextOfOwner;
+        record.handle.promise().owner->firstRoutine_ = record.nextOfOwner;
     }
     if (record.nextOfOwner != Component::kNoRoutine) {
         records_.at(record.nextOfOwner).previousOfOwner = record.previousOfOwner;

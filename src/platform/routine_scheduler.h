@@ -48,9 +48,9 @@ class RoutineScheduler {
 
   private:
     // One for each running routine, so kept small; a grid runs thousands.
+    // The owner is kept in the routine's frame.
     struct Record {
         Routine::Handle handle;
-        Component* owner;
         std::uint32_t previousOfOwner;
         std::uint32_t nextOfOwner;
     };
