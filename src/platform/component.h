@@ -94,10 +94,11 @@ class Component {
     // Packed: a large grid holds two components for each of its thousands of
     // blocks. The type's handler bits are kept here for the hot checks.
     SceneObject* object_ = nullptr;
-    mutable SlotId id_;
     std::uint32_t firstRoutine_ = kNoRoutine;
     std::uint16_t typeNumber_ = 0;
     std::uint8_t overridden_ = 0;
+    // The id itself is kept by the world, apart: few components ever have one.
+    mutable bool hasId_ : 1 = false;
     bool enabled_ : 1 = true;
     bool created_ : 1 = false;
     bool enabledActive_ : 1 = false;

@@ -38,7 +38,7 @@ SlotId SceneObject::id() const {
 SlotId Component::id() const {
     // One not attached to an object (a scene check reads fields into such)
     // is in no world and has no id.
-    return id_.isNone() && object_ != nullptr ? world().idOf(*this) : id_;
+    return object_ != nullptr ? world().idOf(*this) : SlotId{};
 }
 
 Transform& Component::transform() const {
@@ -121,6 +121,9 @@ World::~World() {
     for (Component* c : all) {
         delete c;
     }
+    for (Component* c : startOrphans_) {
+        delete c;
+    }
     if (gCurrent == this) {
         gCurrent = previous_;
     }
@@ -138,10 +141,22 @@ World* World::currentOrNull() {
 }
 
 SlotId World::idOf(const Component& c) {
-    if (c.id_.isNone()) {
-        c.id_ = components_.emplace(const_cast<Component*>(&c));
+    if (c.hasId_) {
+        return componentIds_.find(&c)->second;
     }
-    return c.id_;
+    const SlotId id = components_.emplace(const_cast<Component*>(&c));
+    componentIds_.emplace(&c, id);
+    c.hasId_ = true;
+    return id;
+}
+
+void World::releaseId(const Component& c) {
+    if (c.hasId_) {
+        const auto it = componentIds_.find(&c);
+        components_.release(it->second);
+        componentIds_.erase(it);
+        c.hasId_ = false;
+    }
 }
 
 Component* World::findComponent(SlotId id) {
@@ -202,7 +217,7 @@ void World::enableComponent(Component& c) {
     if (!c.started_ && !c.startQueued_) {
         if (c.needsStart()) {
             c.startQueued_ = true;
-            startQueue_.push_back(idOf(c));
+            startQueue_.push_back(&c);
         } else {
             // No start handler to run and no step to hold back until it has.
             c.started_ = true;
@@ -424,10 +439,13 @@ void World::destroyTree(SceneObject& root) {
     for (SceneObject* o : tree) {
         for (Component* c : o->components_) {
             scheduler_.endAllOf(*c);
-            if (!c->id_.isNone()) {
-                components_.release(c->id_);
+            releaseId(*c);
+            if (c->startQueued_) {
+                c->object_ = nullptr;
+                startOrphans_.push_back(c);
+            } else {
+                delete c;
             }
-            delete c;
         }
         objects_.release(o->id());
     }
@@ -497,19 +515,19 @@ void World::runHandler(Component& component, Handler handler) {
 void World::runPendingStarts() {
     while (!startQueue_.empty()) {
         startNow_.swap(startQueue_);
-        for (SlotId id : startNow_) {
-            Component* c = findComponent(id);
-            if (c == nullptr) {
-                continue;
-            }
+        for (Component* c : startNow_) {
             c->startQueued_ = false;
-            if (!c->started_ && c->enabledActive_) {
+            if (c->object_ != nullptr && !c->started_ && c->enabledActive_) {
                 c->started_ = true;
                 runHandler(*c, Handler::Start);
             }
         }
         startNow_.clear();
     }
+    for (Component* c : startOrphans_) {
+        delete c;
+    }
+    startOrphans_.clear();
 }
 
 void World::addToStepList(StepList& list, Component& c, Handler handler) {
@@ -632,15 +650,18 @@ void World::quit() {
         return;
     }
     quit_ = true;
+    // By id and looked up again after every handler: a handler may load a
+    // scene, which frees objects at once.
     std::vector<SlotId> ids;
-    objects_.forEach([&](SlotId, SceneObject& o) {
-        for (const Component* c : o.components_) {
-            ids.push_back(idOf(*c));
-        }
-    });
+    objects_.forEach([&](SlotId id, SceneObject&) { ids.push_back(id); });
     for (SlotId id : ids) {
-        if (Component* c = findComponent(id); c != nullptr && c->created_) {
-            runHandler(*c, Handler::ApplicationQuit);
+        for (std::size_t i = 0; SceneObject* o = objects_.find(id); ++i) {
+            if (i >= o->components_.size()) {
+                break;
+            }
+            if (Component* c = o->components_[i]; c->created_) {
+                runHandler(*c, Handler::ApplicationQuit);
+            }
         }
     }
     preferences_->save();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/component.h"
@@ -158,6 +159,7 @@ class World {
 
     // The component's id, given it now if it has none.
     SlotId idOf(const Component& c);
+    void releaseId(const Component& c);
     // Calls one lifecycle handler, if the component's class has it.
     void runHandler(Component& component, Handler handler);
     void activate(SceneObject& object);
@@ -192,11 +194,14 @@ class World {
     World* previous_;
     Time time_;
     SlotTable<SceneObject> objects_;
-    SlotTable<Component*> components_;
     StepList frameList_;
     StepList fixedList_;
-    std::vector<SlotId> startQueue_;
-    std::vector<SlotId> startNow_;
+    SlotTable<Component*> components_;
+    std::unordered_map<const Component*, SlotId> componentIds_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> startNow_;
+    // Torn down while the start queue still named them: freed once it has run.
+    std::vector<Component*> startOrphans_;
     std::vector<SlotId> destroyQueue_;
     std::vector<SceneObject*> deferred_;
     std::vector<SceneObject*> cloneScratch_;

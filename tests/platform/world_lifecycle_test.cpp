@@ -254,6 +254,39 @@ TEST(WorldLifecycle, QuitRunsQuitHandlersAndSavesPreferences) {
     EXPECT_EQ(journal.back(), "a:quit");
 }
 
+// A handler that loads a scene frees the old objects at once, including ones
+// still waiting for their start or quit handler in the same pass.
+TEST(WorldLifecycle, SceneLoadedByAStartHandlerFreesTheOthersWaitingToStart) {
+    SceneFixture f;
+    f.source.add("First", [&](World& w) {
+        addRecorder(w, "a", f.journal, "start",
+                    [](RecordingComponent& r) { r.world().scenes().loadNow(1); });
+        addRecorder(w, "b", f.journal);
+    });
+    f.source.add("Second", [&](World& w) { addRecorder(w, "c", f.journal); });
+    ASSERT_TRUE(f.world.scenes().loadNow(0));
+    f.world.runFrame(kFrame);
+    EXPECT_EQ(f.journal, (Journal{"a:create", "a:enable", "b:create", "b:enable", "a:start",
+                                  "a:disable", "a:destroy", "b:disable", "b:destroy", "c:create",
+                                  "c:enable", "c:start", "c:fixed", "c:frame"}));
+}
+
+TEST(WorldLifecycle, SceneLoadedByAQuitHandlerRunsNoQuitHandlerOfWhatItFreed) {
+    SceneFixture f;
+    f.source.add("First", [&](World& w) {
+        addRecorder(w, "a", f.journal, "quit",
+                    [](RecordingComponent& r) { r.world().scenes().loadNow(1); });
+        addRecorder(w, "b", f.journal);
+    });
+    f.source.add("Second", [&](World& w) { addRecorder(w, "c", f.journal); });
+    ASSERT_TRUE(f.world.scenes().loadNow(0));
+    f.world.runFrame(kFrame);
+    f.journal.clear();
+    f.world.quit();
+    EXPECT_EQ(f.journal, (Journal{"a:quit", "a:disable", "a:destroy", "b:disable", "b:destroy",
+                                  "c:create", "c:enable"}));
+}
+
 TEST(ObjectRefs, DestroyedObjectTestsAsNoneEvenAfterSlotReuse) {
     World world;
     ObjectRef first = world.createObject("first");
