@@ -87,7 +87,8 @@ class SceneObject {
     bool destroyQueued_ : 1 = false;
     bool tearingDown_ : 1 = false;
     bool deferred_ : 1 = false;
-    std::int16_t scene_ = -1;  // build index; a build list is never longer than this counts
+    bool hasChildList_ : 1 = false;  // the world keeps one for it
+    std::int16_t scene_ = -1;        // build index; a build list is never longer than this counts
 };
 
 // Every transform is the member of a scene object, so it finds its object from

@@ -102,16 +102,16 @@ glm::vec3 Transform::up() const {
     return rotation() * glm::vec3(0, 1, 0);
 }
 
-const std::vector<Transform*>& Transform::noChildren() {
+const std::vector<Transform*>& Transform::children() const {
     static const std::vector<Transform*> none;
-    return none;
+    const SceneObject& o = object();
+    return o.hasChildList_ ? o.world().childListOf(*this) : none;
 }
 
 std::vector<Transform*>& Transform::ownChildren() {
-    if (children_ == nullptr) {
-        children_ = new std::vector<Transform*>();
-    }
-    return *children_;
+    SceneObject& o = object();
+    o.hasChildList_ = true;
+    return o.world().childListOf(*this);
 }
 
 void Transform::reserveChildren(std::size_t count) {
@@ -121,7 +121,7 @@ void Transform::reserveChildren(std::size_t count) {
 
 void Transform::detach() {
     if (parent_ != nullptr) {
-        auto& siblings = *parent_->children_;
+        auto& siblings = parent_->ownChildren();
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         parent_ = nullptr;
         object().world().noteParentChange();

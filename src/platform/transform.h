@@ -16,7 +16,6 @@ class Transform {
   public:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
-    ~Transform() { delete children_; }
 
     // The object this transform is part of.
     SceneObject& object() const;
@@ -51,9 +50,7 @@ class Transform {
     // Keeps the world pose: position, rotation and (lossy) scale.
     void setParent(Transform* parent);
     void setParentKeepLocal(Transform* parent);
-    const std::vector<Transform*>& children() const {
-        return children_ != nullptr ? *children_ : noChildren();
-    }
+    const std::vector<Transform*>& children() const;
     // Room for that many more children, for a caller about to add them.
     void reserveChildren(std::size_t count);
     bool isChildOf(const Transform& ancestor) const;
@@ -65,14 +62,11 @@ class Transform {
     Transform() = default;
     void detach();
 
-    Transform* parent_ = nullptr;
-    static const std::vector<Transform*>& noChildren();
+    // The world keeps the lists of children, made for a first child: most
+    // objects never have one.
     std::vector<Transform*>& ownChildren();
 
-    // Owned, made for the first child: most objects never have one. Not a
-    // unique_ptr: with some standard libraries that would make the scene
-    // object lose the standard layout that object() relies on.
-    std::vector<Transform*>* children_ = nullptr;
+    Transform* parent_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -140,6 +140,14 @@ World* World::currentOrNull() {
     return gCurrent;
 }
 
+std::vector<Transform*>& World::childListOf(const Transform& parent) {
+    if (&parent != lastParent_) {
+        lastParent_ = &parent;
+        lastChildList_ = &childLists_[&parent];
+    }
+    return *lastChildList_;
+}
+
 SlotId World::idOf(const Component& c) {
     if (c.hasId_) {
         return componentIds_.find(&c)->second;
@@ -446,6 +454,10 @@ void World::destroyTree(SceneObject& root) {
             } else {
                 delete c;
             }
+        }
+        if (o->hasChildList_) {
+            childLists_.erase(&o->transform_);
+            lastParent_ = nullptr;
         }
         objects_.release(o->id());
     }

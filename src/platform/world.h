@@ -149,6 +149,7 @@ class World {
   private:
     friend class SceneObject;
     friend class Component;
+    friend class Transform;
     friend class SceneManager;
 
     struct DelayedCall {
@@ -157,6 +158,8 @@ class World {
         double due;
     };
 
+    // The list of the transform's children, made empty if it has none.
+    std::vector<Transform*>& childListOf(const Transform& parent);
     // The component's id, given it now if it has none.
     SlotId idOf(const Component& c);
     void releaseId(const Component& c);
@@ -194,6 +197,10 @@ class World {
     World* previous_;
     Time time_;
     SlotTable<SceneObject> objects_;
+    std::unordered_map<const Transform*, std::vector<Transform*>> childLists_;
+    // The last list looked up: a batch of clones joins one parent in turn.
+    const Transform* lastParent_ = nullptr;
+    std::vector<Transform*>* lastChildList_ = nullptr;
     StepList frameList_;
     StepList fixedList_;
     SlotTable<Component*> components_;

@@ -74,5 +74,24 @@ TEST(Transform, ReparentingUnderOwnDescendantIsRefused) {
     EXPECT_EQ(b.parent(), &a);
 }
 
+// A destroyed parent's slot, and so its address, goes to the next object made.
+TEST(Transform, ObjectInTheSlotOfADestroyedParentStartsWithNoChildren) {
+    World world;
+    SceneObject& parent = *world.createObject("parent");
+    world.createObject("a", &parent.transform());
+    world.createObject("b", &parent.transform());
+    world.destroy(&parent);
+    world.runFrame(0.02);
+
+    // Released slots are reused last first: the parent's comes third.
+    world.createObject("first");
+    world.createObject("second");
+    SceneObject& reused = *world.createObject("reused");
+    ASSERT_EQ(&reused, &parent) << "the test needs the slot to be reused";
+    EXPECT_TRUE(reused.transform().children().empty());
+    Transform& child = world.createObject("child", &reused.transform())->transform();
+    EXPECT_EQ(reused.transform().children(), std::vector<Transform*>{&child});
+}
+
 }  // namespace
 }  // namespace beatpad
