@@ -399,12 +399,13 @@ void World::destroyTree(SceneObject& root) {
     // Every handler of the tree runs, children before their parents, before
     // any storage is released: no slot of the tree can be reused by an object
     // that a handler makes while the tree is still being taken apart.
-    // The list is a reused member, taken while in use: a teardown started
-    // inside this one would get a list of its own.
-    std::vector<SceneObject*> tree = std::move(destroyScratch_);
-    tree.assign(1, &root);
+    // The list names the objects by slot, theirs until the end. It is a
+    // reused member, taken while in use: a teardown started inside this one
+    // would get a list of its own.
+    std::vector<std::uint32_t> tree = std::move(destroyScratch_);
+    tree.assign(1, root.index_);
     for (std::size_t i = 0; i < tree.size(); ++i) {
-        SceneObject& o = *tree[i];
+        SceneObject& o = objects_.at(tree[i]);
         o.destroyQueued_ = true;
         o.tearingDown_ = true;
         const auto& children = o.transform_.children();
@@ -413,12 +414,12 @@ void World::destroyTree(SceneObject& root) {
             tree.reserve(std::max(tree.size() + children.size(), 2 * tree.capacity()));
         }
         for (Transform* child : children) {
-            tree.push_back(&child->object());
+            tree.push_back(child->object().index_);
         }
     }
     const std::uint64_t parentChangesBefore = parentChanges_;
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        SceneObject& o = **it;
+        SceneObject& o = objects_.at(*it);
         for (std::size_t i = 0; i < o.components_.size(); ++i) {
             disableComponent(*o.components_[i]);
         }
@@ -433,19 +434,21 @@ void World::destroyTree(SceneObject& root) {
         // tree, and nothing outside has a parent in it.
         detachFromSurvivingParent(root);
     } else {
-        for (SceneObject* o : tree) {
-            detachFromSurvivingParent(*o);
+        for (std::uint32_t index : tree) {
+            SceneObject& o = objects_.at(index);
+            detachFromSurvivingParent(o);
             // Children made or moved here by the handlers outlive the tree at
             // the scene root.
-            for (Transform* child : o->transform_.children()) {
+            for (Transform* child : o.transform_.children()) {
                 if (!child->object().tearingDown_) {
                     child->parent_ = nullptr;
                 }
             }
         }
     }
-    for (SceneObject* o : tree) {
-        for (Component* c : o->components_) {
+    for (std::uint32_t index : tree) {
+        SceneObject& o = objects_.at(index);
+        for (Component* c : o.components_) {
             scheduler_.endAllOf(*c);
             releaseId(*c);
             if (c->startQueued_) {
@@ -455,11 +458,11 @@ void World::destroyTree(SceneObject& root) {
                 delete c;
             }
         }
-        if (o->hasChildList_) {
-            childLists_.erase(&o->transform_);
+        if (o.hasChildList_) {
+            childLists_.erase(&o.transform_);
             lastParent_ = nullptr;
         }
-        objects_.release(o->id());
+        objects_.release(o.id());
     }
     tree.clear();
     destroyScratch_ = std::move(tree);

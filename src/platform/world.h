@@ -212,7 +212,7 @@ class World {
     std::vector<SlotId> destroyQueue_;
     std::vector<SceneObject*> deferred_;
     std::vector<SceneObject*> cloneScratch_;
-    std::vector<SceneObject*> destroyScratch_;
+    std::vector<std::uint32_t> destroyScratch_;
     int deferDepth_ = 0;
     std::uint64_t parentChanges_ = 0;
     RoutineScheduler scheduler_;
