@@ -61,16 +61,17 @@ void suspendOnCondition(Routine::Handle, Condition& condition) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    records_.forEach([](SlotId, Record& r) { r.handle.destroy(); });
+    records_.forEach([](SlotId, Record& r) {
+        if (Routine::Handle handle = r.handle()) {
+            handle.destroy();
+        }
+    });
 }
 
 RoutineRef RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.release();
     handle.promise().owner = &owner;
-    SlotId id = records_.emplace(Record{handle, Component::kNoRoutine, owner.firstRoutine_});
-    if (owner.firstRoutine_ != Component::kNoRoutine) {
-        records_.at(owner.firstRoutine_).previousOfOwner = id.index;
-    }
+    SlotId id = records_.emplace(handle, owner.firstRoutine_);
     owner.firstRoutine_ = id.index;
     run(handle, id);
     return RoutineRef(this, id);
@@ -82,15 +83,18 @@ void RoutineScheduler::run(Routine::Handle handle, SlotId id) {
     tRunning = outer;
 }
 
-void RoutineScheduler::unlink(Record& record) {
-    if (record.previousOfOwner != Component::kNoRoutine) {
-        records_.at(record.previousOfOwner).nextOfOwner = record.nextOfOwner;
-    } else {
-        record.handle.promise().owner->firstRoutine_ = record.nextOfOwner;
+// A component runs few routines at once, so its chain is short to walk.
+void RoutineScheduler::unlink(std::uint32_t index, Component& owner) {
+    const std::uint32_t next = records_.at(index).nextOfOwner;
+    if (owner.firstRoutine_ == index) {
+        owner.firstRoutine_ = next;
+        return;
     }
-    if (record.nextOfOwner != Component::kNoRoutine) {
-        records_.at(record.nextOfOwner).previousOfOwner = record.previousOfOwner;
+    Record* before = &records_.at(owner.firstRoutine_);
+    while (before->nextOfOwner != index) {
+        before = &records_.at(before->nextOfOwner);
     }
+    before->nextOfOwner = next;
 }
 
 std::vector<SlotId> RoutineScheduler::takeWaitersOf(SlotId target) {
@@ -112,13 +116,13 @@ void RoutineScheduler::finish(SlotId id) {
     if (record == nullptr) {
         return;
     }
-    Routine::Handle handle = record->handle;
-    unlink(*record);
+    Routine::Handle handle = record->handle();
+    unlink(id.index, *handle.promise().owner);
     records_.release(id);
     handle.destroy();
     if (!routineWaits_.empty()) {
         for (SlotId waiter : takeWaitersOf(id)) {
-            resume(waiter);
+            resume(waiter.index);
         }
     }
 }
@@ -130,19 +134,29 @@ void RoutineScheduler::endEveryRoutineOf(Component& owner) {
         // Whoever waited for an ended routine goes on at the next frame.
         if (!routineWaits_.empty()) {
             for (SlotId waiter : takeWaitersOf(id)) {
-                frameNext_.push_back(waiter);
+                frameNext_.push_back(waiter.index);
             }
         }
-        Routine::Handle handle = record.handle;
-        unlink(record);
-        records_.release(id);
+        owner.firstRoutine_ = record.nextOfOwner;
+        const Routine::Handle handle = record.handle();
+        record.setHandle({});
+        ++endedWaiting_;
         handle.destroy();
     }
 }
 
-void RoutineScheduler::resume(SlotId id) {
-    if (Record* record = records_.find(id)) {
-        run(record->handle, id);
+bool RoutineScheduler::releasedIfEnded(std::uint32_t index) {
+    if (records_.at(index).handle()) {
+        return false;
+    }
+    records_.release(records_.idAt(index));
+    --endedWaiting_;
+    return true;
+}
+
+void RoutineScheduler::resume(std::uint32_t index) {
+    if (!releasedIfEnded(index)) {
+        run(records_.at(index).handle(), records_.idAt(index));
     }
 }
 
@@ -154,30 +168,30 @@ void RoutineScheduler::waitRoutine(SlotId waiter, SlotId target) {
     if (isRunning(target)) {
         routineWaits_.push_back({target, waiter});
     } else {
-        frameNext_.push_back(waiter);
+        frameNext_.push_back(waiter.index);
     }
 }
 
 void RoutineScheduler::resumeFixedStepWaiters() {
     fixedNow_.swap(fixedNext_);
-    fixedNow_.forEach([this](SlotId id) { resume(id); });
+    fixedNow_.forEach([this](std::uint32_t index) { resume(index); });
     fixedNow_.clear();
 }
 
 void RoutineScheduler::resumeFrameWaiters() {
     frameNow_.swap(frameNext_);
-    frameNow_.forEach([this](SlotId id) { resume(id); });
+    frameNow_.forEach([this](std::uint32_t index) { resume(index); });
     frameNow_.clear();
 }
 
 void RoutineScheduler::resumeTimedWaiters(double gameTime) {
     timedKeep_.swap(timed_);
     for (const Timed& t : timedKeep_) {
-        if (!isRunning(t.id)) {
+        if (releasedIfEnded(t.id.index)) {
             continue;
         }
         if (t.due <= gameTime + kTimeSlack) {
-            resume(t.id);
+            resume(t.id.index);
         } else {
             timed_.push_back(t);
         }
@@ -188,7 +202,7 @@ void RoutineScheduler::resumeTimedWaiters(double gameTime) {
 void RoutineScheduler::resumeConditionWaiters() {
     conditionsKeep_.swap(conditions_);
     for (const Waiting& w : conditionsKeep_) {
-        if (!isRunning(w.id)) {
+        if (releasedIfEnded(w.id.index)) {
             continue;
         }
         bool holds = false;
@@ -200,7 +214,7 @@ void RoutineScheduler::resumeConditionWaiters() {
             continue;
         }
         if (holds) {
-            resume(w.id);
+            resume(w.id.index);
         } else {
             conditions_.push_back(w);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,8 +31,11 @@ class RoutineScheduler {
             endEveryRoutineOf(owner);
         }
     }
-    bool isRunning(SlotId id) { return records_.find(id) != nullptr; }
-    std::uint32_t runningCount() const { return records_.liveCount(); }
+    bool isRunning(SlotId id) {
+        const Record* record = records_.find(id);
+        return record != nullptr && record->handle();
+    }
+    std::uint32_t runningCount() const { return records_.liveCount() - endedWaiting_; }
 
     void resumeFixedStepWaiters();
     void resumeFrameWaiters();
@@ -39,20 +43,33 @@ class RoutineScheduler {
     void resumeConditionWaiters();
 
     // Used by the awaiters.
-    void waitFixedStep(SlotId id) { fixedNext_.push_back(id); }
-    void waitFrame(SlotId id) { frameNext_.push_back(id); }
+    void waitFixedStep(SlotId id) { fixedNext_.push_back(id.index); }
+    void waitFrame(SlotId id) { frameNext_.push_back(id.index); }
     void waitSeconds(SlotId id, float seconds);
     void waitCondition(SlotId id, Condition& condition) { conditions_.push_back({id, &condition}); }
     void waitRoutine(SlotId waiter, SlotId target);
     void finish(SlotId id);
 
   private:
-    // One for each running routine, so kept small; a grid runs thousands.
-    // The owner is kept in the routine's frame.
+    // One for each running routine, so kept to 12 bytes; a grid runs
+    // thousands. The owner is kept in the routine's frame, the owner's
+    // routines are chained one way, and the frame's address is stored
+    // unaligned. A routine ended while it waits keeps its record, with no
+    // frame, until its wait comes round and releases it: the wait lists can
+    // then name records by slot alone.
     struct Record {
-        Routine::Handle handle;
-        std::uint32_t previousOfOwner;
+        Record(Routine::Handle handle, std::uint32_t next) : nextOfOwner(next) { setHandle(handle); }
+        Routine::Handle handle() const {
+            void* address;
+            std::memcpy(&address, frame, sizeof address);
+            return Routine::Handle::from_address(address);
+        }
+        void setHandle(Routine::Handle handle) {
+            void* address = handle.address();
+            std::memcpy(frame, &address, sizeof address);
+        }
         std::uint32_t nextOfOwner;
+        unsigned char frame[sizeof(void*)];
     };
     // Few routines are waited for, so the waits are kept apart from the records.
     struct RoutineWait {
@@ -69,19 +86,22 @@ class RoutineScheduler {
     };
 
     void endEveryRoutineOf(Component& owner);
-    void resume(SlotId id);
+    void resume(std::uint32_t index);
+    // Releases the record of a routine ended while it waited.
+    bool releasedIfEnded(std::uint32_t index);
     void run(Routine::Handle handle, SlotId id);
-    void unlink(Record& record);
+    void unlink(std::uint32_t index, Component& owner);
     // The routines waiting for target, in the order they began to wait.
     std::vector<SlotId> takeWaitersOf(SlotId target);
 
     GameClock now_;
     SlotTable<Record> records_;
+    std::uint32_t endedWaiting_ = 0;
     // Every routine of a large grid waits here at once.
-    SegmentedList<SlotId> fixedNext_;
-    SegmentedList<SlotId> fixedNow_;
-    SegmentedList<SlotId> frameNext_;
-    SegmentedList<SlotId> frameNow_;
+    SegmentedList<std::uint32_t> fixedNext_;
+    SegmentedList<std::uint32_t> fixedNow_;
+    SegmentedList<std::uint32_t> frameNext_;
+    SegmentedList<std::uint32_t> frameNow_;
     std::vector<Timed> timed_;
     std::vector<Timed> timedKeep_;
     std::vector<Waiting> conditions_;

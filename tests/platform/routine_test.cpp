@@ -190,6 +190,55 @@ TEST(Routines, DestroyedOwnerIsNeverResumed) {
     EXPECT_EQ(steps, after);
 }
 
+// A routine begun in a delayed call, after the frame's routines have run, and
+// ended with its owner at the end of that frame: its wait is still listed.
+class EndedWhileWaiting : public ::testing::TestWithParam<Wait> {};
+
+class WaitThenGo : public Runner {
+  public:
+    Wait wait = Wait::FixedStep;
+    const bool* flag = nullptr;
+    void begin() {
+        startRoutine(waitOnce(*this, wait, 0.01f, *flag));
+        world().destroy(&object());
+    }
+};
+
+// The routine started next takes the ended one's slot: the listed wait must
+// neither wake the newcomer nor look into the ended routine's frame.
+TEST_P(EndedWhileWaiting, NeverWakesTheRoutineStartedAfterIt) {
+    World world;
+    Journal journal;
+    bool flag = false;
+    auto& ended = world.createObject("ended")->addComponent<WaitThenGo>();
+    ended.journal = &journal;
+    ended.wait = GetParam();
+    ended.flag = &flag;
+    ended.invokeLater(&WaitThenGo::begin, 0.0f);
+    world.runFrame(0.02);
+    ASSERT_EQ(journal, Journal{"begin"});
+
+    auto& next = addRunner(world, "next", journal);
+    int steps = 0;
+    next.startRoutine(forever(next, steps));
+    flag = true;
+    world.runFrame(0.02);
+    world.runFrame(0.02);
+    EXPECT_EQ(steps, 3) << "once when started, then once a fixed step";
+    EXPECT_EQ(journal, (Journal{"begin", "step", "step"}));
+    EXPECT_EQ(world.routines().runningCount(), 1u);
+}
+
+std::string waitName(const ::testing::TestParamInfo<Wait>& info) {
+    static const char* const names[] = {"FixedStep", "Frame", "Seconds", "Condition"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EndedWhileWaiting,
+                         ::testing::Values(Wait::FixedStep, Wait::Frame, Wait::Seconds,
+                                           Wait::Condition),
+                         waitName);
+
 TEST(Routines, RoutineThatDestroysItsOwnerEndsWithIt) {
     World world;
     Journal journal;
