@@ -58,7 +58,9 @@ class RoutineScheduler {
     // frame, until its wait comes round and releases it: the wait lists can
     // then name records by slot alone.
     struct Record {
-        Record(Routine::Handle handle, std::uint32_t next) : nextOfOwner(next) { setHandle(handle); }
+        Record(Routine::Handle handle, std::uint32_t next) : nextOfOwner(next) {
+            setHandle(handle);
+        }
         Routine::Handle handle() const {
             void* address;
             std::memcpy(&address, frame, sizeof address);
