@@ -255,15 +255,21 @@ TEST(WorldLifecycle, QuitRunsQuitHandlersAndSavesPreferences) {
 }
 
 // A handler that loads a scene frees the old objects at once, including ones
-// still waiting for their start or quit handler in the same pass.
+// still waiting for their start or quit handler in the same pass. Scene
+// "First" holds a, whose handler loads "Second", and b; "Second" holds c.
+struct LoadInHandlerFixture : SceneFixture {
+    explicit LoadInHandlerFixture(const char* handler) {
+        source.add("First", [this, handler](World& w) {
+            addRecorder(w, "a", journal, handler,
+                        [](RecordingComponent& r) { r.world().scenes().loadNow(1); });
+            addRecorder(w, "b", journal);
+        });
+        source.add("Second", [this](World& w) { addRecorder(w, "c", journal); });
+    }
+};
+
 TEST(WorldLifecycle, SceneLoadedByAStartHandlerFreesTheOthersWaitingToStart) {
-    SceneFixture f;
-    f.source.add("First", [&](World& w) {
-        addRecorder(w, "a", f.journal, "start",
-                    [](RecordingComponent& r) { r.world().scenes().loadNow(1); });
-        addRecorder(w, "b", f.journal);
-    });
-    f.source.add("Second", [&](World& w) { addRecorder(w, "c", f.journal); });
+    LoadInHandlerFixture f("start");
     ASSERT_TRUE(f.world.scenes().loadNow(0));
     f.world.runFrame(kFrame);
     EXPECT_EQ(f.journal, (Journal{"a:create", "a:enable", "b:create", "b:enable", "a:start",
@@ -272,13 +278,7 @@ TEST(WorldLifecycle, SceneLoadedByAStartHandlerFreesTheOthersWaitingToStart) {
 }
 
 TEST(WorldLifecycle, SceneLoadedByAQuitHandlerRunsNoQuitHandlerOfWhatItFreed) {
-    SceneFixture f;
-    f.source.add("First", [&](World& w) {
-        addRecorder(w, "a", f.journal, "quit",
-                    [](RecordingComponent& r) { r.world().scenes().loadNow(1); });
-        addRecorder(w, "b", f.journal);
-    });
-    f.source.add("Second", [&](World& w) { addRecorder(w, "c", f.journal); });
+    LoadInHandlerFixture f("quit");
     ASSERT_TRUE(f.world.scenes().loadNow(0));
     f.world.runFrame(kFrame);
     f.journal.clear();
