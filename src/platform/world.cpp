@@ -670,13 +670,12 @@ void World::quit() {
     std::vector<SlotId> ids;
     objects_.forEach([&](SlotId id, SceneObject&) { ids.push_back(id); });
     for (SlotId id : ids) {
-        for (std::size_t i = 0; SceneObject* o = objects_.find(id); ++i) {
-            if (i >= o->components_.size()) {
-                break;
-            }
+        SceneObject* o = objects_.find(id);
+        for (std::size_t i = 0; o != nullptr && i < o->components_.size(); ++i) {
             if (Component* c = o->components_[i]; c->created_) {
                 runHandler(*c, Handler::ApplicationQuit);
             }
+            o = objects_.find(id);
         }
     }
     preferences_->save();
