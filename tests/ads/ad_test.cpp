@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ads/advertising_game_id.h"
-#include "fake_advertising.h"
 #include "log_capture.h"
 #include "platform/memory_preferences_store.h"
 #include "platform/world.h"
+#include "support/fake_advertising.h"
 
 namespace beatpad {
 namespace {

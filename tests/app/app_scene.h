@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../ads/fake_advertising.h"
 #include "../ads/log_capture.h"
 #include "ads/ad.h"
 #include "app/game_system.h"
@@ -16,6 +15,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
+#include "support/fake_advertising.h"
 #include "transitions/transition_block.h"
 #include "transitions/transition_order_all_at_once.h"
 #include "transitions/transitioner.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../scene_data/fake_asset_store.h"
 #include "platform/scene_data/scene_data_error.h"
+#include "support/fake_asset_store.h"
 
 namespace beatpad {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../ui/ui_scene.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/log.h"
 #include "platform/ui/pointer_blocker.h"
+#include "support/ui_scene.h"
 
 namespace beatpad {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "fake_asset_store.h"
+#include "support/fake_asset_store.h"
 
 namespace beatpad {
 

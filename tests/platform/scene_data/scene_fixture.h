@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "fake_asset_store.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -15,6 +14,7 @@
 #include "platform/scene_data/register_platform.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "support/fake_asset_store.h"
 
 namespace beatpad::testing {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/pointer_blocker.h"
-#include "ui_scene.h"
+#include "support/ui_scene.h"
 
 namespace beatpad {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/ui/pointer_blocker.h"
 #include "platform/ui/pointer_target.h"
-#include "ui_scene.h"
+#include "support/ui_scene.h"
 
 namespace beatpad {
 namespace {

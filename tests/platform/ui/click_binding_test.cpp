@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../scene_data/fake_asset_store.h"
 #include "platform/log.h"
 #include "platform/scene_data/scene_data_error.h"
-#include "ui_scene.h"
+#include "support/fake_asset_store.h"
+#include "support/ui_scene.h"
 
 namespace beatpad {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui_scene.h"
+#include "support/ui_scene.h"
 
 namespace beatpad {
 namespace {
