@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "ads/advertising_game_id.h"
-#include "log_capture.h"
 #include "platform/memory_preferences_store.h"
 #include "platform/world.h"
+#include "support/captured_log.h"
 #include "support/fake_advertising.h"
 
 namespace beatpad {
 namespace {
 
+using testing::CapturedLog;
 using testing::FakeAdvertising;
-using testing::LogCapture;
 using Calls = std::vector<std::string>;
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -101,14 +101,14 @@ TEST_P(ShowInterstitial, AlternatesArmingAndFiring) {
     if (c.ready) {
         f.service.ready.insert("Interstitial_Android");
     }
-    LogCapture log;
+    CapturedLog log;
 
     f.ad->ShowInterstitialAd();
 
     EXPECT_EQ(f.stored(), c.storedAfter);
     EXPECT_EQ(f.ad->ad, c.stored.value_or(0));
     EXPECT_EQ(f.service.shows(), c.shown ? Calls{"show Interstitial_Android"} : Calls{});
-    EXPECT_EQ(log.lines, c.shown ? Calls{"info: AAA"} : Calls{});
+    EXPECT_EQ(log.printed(), c.shown ? Calls{"info: AAA"} : Calls{});
     EXPECT_EQ(f.preferences.saveCount(), 0) << "the store is saved by others";
 }
 

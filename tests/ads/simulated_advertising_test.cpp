@@ -7,7 +7,6 @@
 
 #include "ads/ad_components.h"
 #include "ads/advert_overlay.h"
-#include "log_capture.h"
 #include "platform/camera.h"
 #include "platform/input_state.h"
 #include "platform/scene_data/component_registry.h"

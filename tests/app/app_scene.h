@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../ads/log_capture.h"
 #include "ads/ad.h"
 #include "app/game_system.h"
 #include "platform/camera.h"
@@ -15,6 +14,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
+#include "support/captured_log.h"
 #include "support/fake_advertising.h"
 #include "transitions/transition_block.h"
 #include "transitions/transition_order_all_at_once.h"

@@ -11,8 +11,8 @@ namespace beatpad {
 namespace {
 
 using testing::AppScene;
+using testing::CapturedLog;
 using testing::Lines;
-using testing::LogCapture;
 
 struct TimeScaleCase {
     const char* name;
@@ -157,10 +157,10 @@ TEST(TransitionKeys, WithoutATransitionerEachKeyLogsItsError) {
         w.createObject("Debug Keys")->addComponent<YourGameLogic>();
     };
     f.start();
-    LogCapture log;
+    CapturedLog log;
     f.tap({KeyCode::G});
     ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0],
+    EXPECT_EQ(log.printed()[0],
               "error: No Transitioner was found in this scene. Make sure you place one in the "
               "scene.");
 }

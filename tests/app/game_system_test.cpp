@@ -11,8 +11,8 @@ namespace beatpad {
 namespace {
 
 using testing::AppScene;
+using testing::CapturedLog;
 using testing::Lines;
-using testing::LogCapture;
 
 struct MuteFixture : AppScene {
     explicit MuteFixture(MemoryPreferencesStore::Values stored = {}) : AppScene(std::move(stored)) {
@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MuteAtStart,
 
 TEST(SoundMute, MutesAtOnceWithALogLineThenUnmutesSilently) {
     MuteFixture f;
-    LogCapture log;
+    CapturedLog log;
 
     f.call(*f.system, &GameSystem::SoundMute);
-    EXPECT_EQ(log.lines, (Lines{"info: ?!"}));
+    EXPECT_EQ(log.printed(), (Lines{"info: ?!"}));
     EXPECT_EQ(f.system->IsMute, 1);
     EXPECT_EQ(f.volume(), 0.0f);
     EXPECT_FALSE(f.soundOnShown());
@@ -80,7 +80,7 @@ TEST(SoundMute, MutesAtOnceWithALogLineThenUnmutesSilently) {
     EXPECT_EQ(f.volume(), 0.0f) << "the frame step keeps it";
 
     f.call(*f.system, &GameSystem::SoundMute);
-    EXPECT_EQ(log.lines, (Lines{"info: ?!"}));
+    EXPECT_EQ(log.printed(), (Lines{"info: ?!"}));
     EXPECT_EQ(f.volume(), 1.0f);
     EXPECT_TRUE(f.soundOnShown());
     EXPECT_FALSE(f.soundOffShown());
@@ -102,7 +102,7 @@ TEST(SoundMute, TogglesFromTheStoredValueNotFromMemory) {
 
 TEST(SoundMute, AnyOtherStoredValueIsKeptAndOnlySaved) {
     MuteFixture f({{"SoundIsMute", 2}});
-    LogCapture log;
+    CapturedLog log;
     int savesBefore = f.preferences.saveCount();
     f.call(*f.system, &GameSystem::SoundMute);
     EXPECT_EQ(f.system->IsMute, 2);
@@ -125,26 +125,26 @@ TEST(GameSystemFrame, AMissingIndicatorSkipsTheRestOfTheFrameStep) {
     f.world.destroy(f.system->MuteT);
     f.frame();
     f.world.screen().setOrientation(ScreenOrientation::LandscapeLeft);
-    LogCapture log;
+    CapturedLog log;
     f.frame();
     EXPECT_EQ(f.world.screen().orientation(), ScreenOrientation::LandscapeLeft);
     ASSERT_FALSE(log.lines.empty());
-    EXPECT_EQ(log.lines[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
 }
 
 TEST(ResetChord, XAndZInOneFrameClearTheStoreButNotTheMemory) {
     MuteFixture f({{"SoundIsMute", 1}, {"ADS", 12}, {"ShowAD", 1}});
-    LogCapture log;
+    CapturedLog log;
     f.tap({KeyCode::X, KeyCode::Z});
     EXPECT_TRUE(f.preferences.values().empty());
-    EXPECT_EQ(log.lines, (Lines{"info: Re0"}));
+    EXPECT_EQ(log.printed(), (Lines{"info: Re0"}));
     EXPECT_EQ(f.system->IsMute, 1);
     EXPECT_EQ(f.volume(), 0.0f);
 }
 
 TEST(ResetChord, KeysInDifferentFramesOrOneHeldDoNothing) {
     MuteFixture f({{"SoundIsMute", 1}, {"ADS", 12}, {"ShowAD", 1}});
-    LogCapture log;
+    CapturedLog log;
     f.tap({KeyCode::X});
     f.tap({KeyCode::Z});
     f.hold(KeyCode::X);
@@ -187,10 +187,10 @@ TEST(SettingsBack, WithoutTheSettingButtonNothingHappens) {
     PanelFixture f;
     f.world.destroy(&f.object("Setting Button"));
     f.frame();
-    LogCapture log;
+    CapturedLog log;
     f.call(*f.system, &GameSystem::OnSettingButtonBack);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
     EXPECT_TRUE(f.system->Back->enabled());
     EXPECT_TRUE(f.transitioner().CanTransition());
     f.run(1.0);
@@ -202,12 +202,12 @@ TEST(SettingsBack, ASettingButtonWithoutButtonStillClosesAndUncovers) {
     f.call(*f.system, &GameSystem::OnSettingButtonBack);
     f.object("Setting Button").setName("Old Setting Button");
     f.world.createObject("Setting Button");
-    LogCapture log;
+    CapturedLog log;
     f.run(0.35);
     EXPECT_FALSE(f.system->UI_2->activeSelf());
     EXPECT_EQ(f.count("grid-built 1x3 In"), 1u);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
 }
 
 TEST(SettingsBack, TwoCallsCloseThePanelTwice) {
@@ -257,11 +257,11 @@ TEST(SettingsHome, WithoutATransitionerItStopsBeforeScheduling) {
     GameSystem* system = nullptr;
     f.builders["Menu"] = [&](World& w) { system = &AppScene::addGameManager(w); };
     f.start();
-    LogCapture log;
+    CapturedLog log;
     f.call(*system, &GameSystem::OnSettingButton);
     f.run(1.0);
     EXPECT_TRUE(f.traced("scene-loaded").empty());
-    EXPECT_EQ(log.lines.front(),
+    EXPECT_EQ(log.printed().front(),
               "error: No Transitioner was found in this scene. Make sure you place one in the "
               "scene.");
 }

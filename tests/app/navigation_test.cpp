@@ -12,8 +12,8 @@ namespace beatpad {
 namespace {
 
 using testing::AppScene;
+using testing::CapturedLog;
 using testing::Lines;
-using testing::LogCapture;
 
 // A chooser for scene Ch on the Menu, with the interstitial ready and the
 // "ShowAD" turn armed, so that a request shows an advert.
@@ -70,13 +70,13 @@ TEST(Chooser, LeftAtZeroItLoadsTheFirstScene) {
 TEST(Chooser, WithoutAnAdControllerItLoadsButDoesNotUncover) {
     ChooserFixture f;
     f.chooser->ad.reset();
-    LogCapture log;
+    CapturedLog log;
     f.press();
     f.run(0.55);
     EXPECT_EQ(f.traced("scene-loaded"), (Lines{"scene-loaded 2 Demo"}));
     EXPECT_TRUE(f.advertising.shows().empty());
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
 }
 
 TEST(Chooser, WithoutATransitionerItSchedulesNothing) {
@@ -88,11 +88,11 @@ TEST(Chooser, WithoutATransitionerItSchedulesNothing) {
         chooser->Ch = 1;
     };
     f.start();
-    LogCapture log;
+    CapturedLog log;
     f.call(*chooser, &Choose::OnCh);
     f.run(1.0);
     EXPECT_TRUE(f.traced("scene-loaded").empty());
-    EXPECT_EQ(log.lines.front(),
+    EXPECT_EQ(log.printed().front(),
               "error: No Transitioner was found in this scene. Make sure you place one in the "
               "scene.");
 }
@@ -157,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CameraColour, ::testing::Range(1, 9));
 
 TEST(CameraColourFailure, WithoutAMainCameraItStopsWithAnError) {
     World world;
-    LogCapture log;
+    CapturedLog log;
     world.createObject("Colour")->addComponent<RandomCameraColor>();
     world.runFrame(testing::kFrame);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace beatpad {
 namespace {
 
 using testing::AppScene;
+using testing::CapturedLog;
 using testing::Lines;
-using testing::LogCapture;
 
 AudioClipRef clip(const std::string& path) {
     return std::make_shared<AudioClip>(AudioClip{path});
@@ -95,7 +95,7 @@ TEST(SoundPadStart, WithoutTheCharacterTheLaterLookupsStayEmpty) {
     PadsFixture f;
     f.withCharacter = false;
     f.world.scenes().load(1);
-    LogCapture log;
+    CapturedLog log;
     f.run(0.1);
     SM& pad = *f.object("Pad A").getComponent<SM>();
     EXPECT_TRUE(pad.P.isNone());
@@ -195,12 +195,12 @@ TEST_P(BrokenPad, CountsThenStopsWithAnError) {
     const BrokenPadCase& c = GetParam();
     PadsFixture f;
     c.breakIt(*f.a);
-    LogCapture log;
+    CapturedLog log;
     f.press(*f.a);
     EXPECT_EQ(f.stored("ADS"), 1);
     EXPECT_EQ(f.heard(), c.heard);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(log.lines[0].level, LogLevel::Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +218,7 @@ TEST(BrokenPad, WithoutAnAudioSourceItCountsAndStops) {
     auto& pad = f.world.createObject("Pad C")->addComponent<SM>();
     pad.Sound_A0 = clips("left");
     f.frame();
-    LogCapture log;
+    CapturedLog log;
     f.press(pad);
     EXPECT_EQ(f.stored("ADS"), 1);
     EXPECT_TRUE(f.heard().empty());
@@ -228,7 +228,7 @@ TEST(BrokenPad, WithoutAnAudioSourceItCountsAndStops) {
 TEST(BrokenPad, WithoutTheAdControllerTheThirtiethPressResetsAndStops) {
     PadsFixture f({{"ADS", 29}});
     f.a->AD.reset();
-    LogCapture log;
+    CapturedLog log;
     f.press(*f.a);
     EXPECT_EQ(f.stored("ADS"), 0);
     EXPECT_TRUE(f.heard().empty());
@@ -284,7 +284,7 @@ SoundChooseButton& chooserAgainst(ChooseSetFixture& f, bool withGameSystem) {
 TEST(SoundSetButton, WithoutTheAdControllerItRecordsTheSetAndStops) {
     ChooseSetFixture f;
     SoundChooseButton& chooser = chooserAgainst(f, true);
-    LogCapture log;
+    CapturedLog log;
     f.call(chooser, &SoundChooseButton::ClickButton);
     EXPECT_EQ(f.object("GameManager").getComponent<GameSystem>()->Sound_Code_True, 1);
     EXPECT_FALSE(f.stored("ShowAD").has_value());
@@ -295,7 +295,7 @@ TEST(SoundSetButton, WithoutTheAdControllerItRecordsTheSetAndStops) {
 TEST(SoundSetButton, WithoutTheGameSystemItStopsAtOnce) {
     ChooseSetFixture f;
     SoundChooseButton& chooser = chooserAgainst(f, false);
-    LogCapture log;
+    CapturedLog log;
     f.call(chooser, &SoundChooseButton::ClickButton);
     EXPECT_FALSE(f.stored("ShowAD").has_value());
     EXPECT_EQ(log.lines.size(), 1u);
@@ -317,7 +317,7 @@ TEST(OtherSoundButton, WithoutAnAudioSourceItStopsWithAnError) {
     auto& sound = f.world.createObject("Cheer Button")->addComponent<OtherSound>();
     sound.Sound = clip("cheer.wav");
     f.frame();
-    LogCapture log;
+    CapturedLog log;
     f.call(sound, &OtherSound::PlaySound);
     EXPECT_TRUE(f.heard().empty());
     EXPECT_EQ(log.lines.size(), 1u);

@@ -21,16 +21,14 @@
 #include "platform/file_preferences_store.h"
 #include "platform/log.h"
 #include "platform/memory_preferences_store.h"
+#include "support/captured_log.h"
 
 namespace beatpad {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::CapturedLog;
 
-struct LogLine {
-    LogLevel level;
-    std::string text;
-};
+namespace fs = std::filesystem;
 
 class PreferencesStoreTest : public ::testing::Test {
   protected:
@@ -58,20 +56,10 @@ class PreferencesStoreTest : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    std::vector<LogLine> lines(LogLevel level) const {
-        std::vector<LogLine> out;
-        for (const LogLine& l : log_) {
-            if (l.level == level) {
-                out.push_back(l);
-            }
-        }
-        return out;
-    }
-
     // Loads a store on `bytes` and checks that it is treated as corrupt.
     void expectCorrupt(const std::string& bytes, const char* what) {
         SCOPED_TRACE(what);
-        log_.clear();
+        log_.lines.clear();
         writeFile(path_, bytes);
         FilePreferencesStore store(path_);
         EXPECT_TRUE(store.values().empty());
@@ -80,12 +68,12 @@ class PreferencesStoreTest : public ::testing::Test {
         EXPECT_FALSE(fs::exists(path_));
         ASSERT_TRUE(fs::exists(store.corruptPath()));
         EXPECT_EQ(readFile(store.corruptPath()), bytes);  // moved, not rewritten
-        auto warnings = lines(LogLevel::Warning);
+        auto warnings = log_.texts(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].text.find(path_.string()), std::string::npos) << warnings[0].text;
-        EXPECT_NE(warnings[0].text.find("moved it aside"), std::string::npos) << warnings[0].text;
-        EXPECT_NE(warnings[0].text.find(store.corruptPath().string()), std::string::npos);
-        EXPECT_EQ(log_.size(), 1u);
+        EXPECT_NE(warnings[0].find(path_.string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("moved it aside"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(store.corruptPath().string()), std::string::npos);
+        EXPECT_EQ(log_.lines.size(), 1u);
         // Nothing changed, so nothing is written back.
         EXPECT_TRUE(store.trySave());
         EXPECT_FALSE(fs::exists(path_));
@@ -93,10 +81,7 @@ class PreferencesStoreTest : public ::testing::Test {
 
     fs::path dir_;
     fs::path path_;
-    std::vector<LogLine> log_;
-    ScopedLogSink sink_{[this](LogLevel level, std::string_view text) {
-        log_.push_back({level, std::string(text)});
-    }};
+    CapturedLog log_;
 };
 
 TEST_F(PreferencesStoreTest, MissingFileIsEmptyWithoutMessage) {
@@ -104,7 +89,7 @@ TEST_F(PreferencesStoreTest, MissingFileIsEmptyWithoutMessage) {
     EXPECT_TRUE(store.values().empty());
     EXPECT_FALSE(store.hasKey("ADS"));
     EXPECT_EQ(store.getInt("ADS", 7), 7);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
     EXPECT_FALSE(store.hasUnsavedChanges());
     store.save();
     EXPECT_FALSE(fs::exists(path_));  // nothing to write
@@ -138,7 +123,7 @@ TEST_F(PreferencesStoreTest, RoundTripThroughFile) {
     EXPECT_TRUE(again.hasKey("ADS"));
     EXPECT_FALSE(again.hasKey("ads"));
     EXPECT_FALSE(again.hasUnsavedChanges());
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, ReadsTheDocumentedFormat) {
@@ -147,14 +132,14 @@ TEST_F(PreferencesStoreTest, ReadsTheDocumentedFormat) {
     EXPECT_EQ(store.getInt("ADS", 0), 3);
     EXPECT_EQ(store.getInt("SoundIsMute", 0), 1);
     EXPECT_EQ(store.values().size(), 2u);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, EmptyObjectIsValid) {
     writeFile(path_, " {\n}\n");
     FilePreferencesStore store(path_);
     EXPECT_TRUE(store.values().empty());
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
     EXPECT_TRUE(fs::exists(path_));
 }
 
@@ -192,7 +177,7 @@ TEST_F(PreferencesStoreTest, NothingWrittenWhenUnchanged) {
     ASSERT_EQ(::stat(path_.c_str(), &again), 0);
     EXPECT_EQ(again.st_ino, changed.st_ino);
     EXPECT_EQ(again.st_mtim.tv_nsec, changed.st_mtim.tv_nsec);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, DeleteAllIsAChange) {
@@ -222,7 +207,7 @@ TEST_F(PreferencesStoreTest, CreatesMissingParentFolders) {
     store.setInt("ADS", 1);
     EXPECT_TRUE(store.trySave());
     EXPECT_EQ(FilePreferencesStore(nested).getInt("ADS", 0), 1);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, CorruptFilesAreMovedAside) {
@@ -255,7 +240,7 @@ TEST_F(PreferencesStoreTest, OlderCorruptFileIsReplaced) {
     writeFile(path_, "new junk");
     FilePreferencesStore store(path_);
     EXPECT_EQ(readFile(store.corruptPath()), "new junk");
-    EXPECT_EQ(lines(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(log_.texts(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(PreferencesStoreTest, SavingAfterCorruptionWritesAFreshFile) {
@@ -273,8 +258,8 @@ TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAside) {
     FilePreferencesStore store(path_);
     EXPECT_TRUE(store.values().empty());
     EXPECT_TRUE(fs::is_directory(store.corruptPath()));
-    ASSERT_EQ(lines(LogLevel::Warning).size(), 1u);
-    EXPECT_NE(lines(LogLevel::Warning)[0].text.find(path_.string()), std::string::npos);
+    ASSERT_EQ(log_.texts(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log_.texts(LogLevel::Warning)[0].find(path_.string()), std::string::npos);
 }
 
 TEST_F(PreferencesStoreTest, LeftoverTemporaryFileIsIgnored) {
@@ -283,7 +268,7 @@ TEST_F(PreferencesStoreTest, LeftoverTemporaryFileIsIgnored) {
     FilePreferencesStore store(path_);
     EXPECT_EQ(store.getInt("ADS", 0), 3);
     EXPECT_FALSE(store.hasKey("Half"));
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
     EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));  // cleaned up
     EXPECT_FALSE(fs::exists(store.corruptPath()));
 
@@ -292,7 +277,7 @@ TEST_F(PreferencesStoreTest, LeftoverTemporaryFileIsIgnored) {
     writeFile(dir_ / "other.json.tmp", R"({"ADS": 99})");
     FilePreferencesStore fresh(other);
     EXPECT_TRUE(fresh.values().empty());
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, FailedSaveKeepsValuesAndReportsError) {
@@ -309,12 +294,12 @@ TEST_F(PreferencesStoreTest, FailedSaveKeepsValuesAndReportsError) {
 
     EXPECT_FALSE(store.trySave());
     store.save();  // fails again, without throwing
-    auto errors = lines(LogLevel::Error);
+    auto errors = log_.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
-    EXPECT_NE(errors[0].text.find(std::error_code(EACCES, std::system_category()).message()),
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::error_code(EACCES, std::system_category()).message()),
               std::string::npos)
-        << errors[0].text;
+        << errors[0];
     EXPECT_EQ(store.getInt("ADS", 0), 4);
     EXPECT_TRUE(store.hasUnsavedChanges());
 
@@ -333,12 +318,12 @@ TEST_F(PreferencesStoreTest, FailedWriteKeepsOldFileAndValues) {
     fs::create_directories(store.temporaryPath() / "blocker");
 
     EXPECT_FALSE(store.trySave());
-    auto errors = lines(LogLevel::Error);
+    auto errors = log_.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text.find(path_.string()), std::string::npos) << errors[0].text;
-    EXPECT_NE(errors[0].text.find(std::error_code(EISDIR, std::system_category()).message()),
+    EXPECT_NE(errors[0].find(path_.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(std::error_code(EISDIR, std::system_category()).message()),
               std::string::npos)
-        << errors[0].text;
+        << errors[0];
     EXPECT_EQ(store.getInt("ADS", 0), 4);
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(readFile(path_), R"({"ADS": 3})");  // old file untouched
@@ -352,12 +337,12 @@ TEST_F(PreferencesStoreTest, FolderThatCannotBeCreatedIsAnError) {
     writeFile(dir_ / "plain-file", "x");
     fs::path file = dir_ / "plain-file" / "sub" / "prefs.json";
     FilePreferencesStore store(file);
-    EXPECT_TRUE(log_.empty());  // no file there: nothing to move aside
+    EXPECT_TRUE(log_.lines.empty());  // no file there: nothing to move aside
     store.setInt("ADS", 1);
     EXPECT_FALSE(store.trySave());
-    auto errors = lines(LogLevel::Error);
+    auto errors = log_.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
     EXPECT_EQ(store.getInt("ADS", 0), 1);
 }
 
@@ -365,7 +350,7 @@ TEST_F(PreferencesStoreTest, KeyThatIsNotUtf8FailsToSaveWithoutLosingIt) {
     FilePreferencesStore store(path_);
     store.setInt("bad\xff", 1);
     EXPECT_FALSE(store.trySave());
-    EXPECT_EQ(lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log_.texts(LogLevel::Error).size(), 1u);
     EXPECT_EQ(store.getInt("bad\xff", 0), 1);
     EXPECT_FALSE(fs::exists(path_));
     EXPECT_FALSE(fs::exists(store.temporaryPath()));
@@ -446,9 +431,9 @@ TEST_F(PreferencesStoreTest, KilledDuringSaveLosesNothing) {
         ASSERT_TRUE(WIFSIGNALED(status))
             << "child exited early with status " << WEXITSTATUS(status) << " in round " << round;
 
-        log_.clear();
+        log_.lines.clear();
         FilePreferencesStore store(path_);
-        ASSERT_TRUE(log_.empty()) << "round " << round << ": " << log_[0].text;
+        ASSERT_TRUE(log_.lines.empty()) << "round " << round << ": " << log_.lines[0].text;
         ASSERT_FALSE(fs::exists(store.corruptPath())) << "round " << round;
         ASSERT_EQ(store.values().size(), static_cast<std::size_t>(kKeys)) << "round " << round;
         int value = store.getInt("key0", -1);

@@ -7,10 +7,12 @@
 #include "platform/log.h"
 #include "platform/preferences_store.h"
 #include "platform/world.h"
+#include "support/captured_log.h"
 
 namespace beatpad {
 namespace {
 
+using testing::CapturedLog;
 using Journal = std::vector<std::string>;
 
 class Runner : public Component {
@@ -261,17 +263,12 @@ Routine throwing(Runner& r) {
 TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
     World world;
     Journal journal;
-    std::vector<std::string> errors;
-    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    CapturedLog log;
     auto& runner = addRunner(world, "r", journal);
     RoutineRef ref = runner.startRoutine(throwing(runner));
     world.runFrame(0.02);
     EXPECT_TRUE(ref.finished());
-    EXPECT_EQ(errors, std::vector<std::string>{"gone"});
+    EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{"gone"});
 }
 
 TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {

@@ -8,10 +8,12 @@
 #include "platform/preferences_store.h"
 #include "platform/world.h"
 #include "recording_component.h"
+#include "support/captured_log.h"
 
 namespace beatpad {
 namespace {
 
+using testing::CapturedLog;
 using testing::RecordingComponent;
 using Journal = std::vector<std::string>;
 
@@ -216,16 +218,11 @@ TEST(WorldLifecycle, UnknownSceneLogsErrorAndChangesNothing) {
     SceneFixture f;
     f.source.add("First", [&](World& w) { addRecorder(w, "a", f.journal); });
     ASSERT_TRUE(f.world.scenes().loadNow(0));
-    std::vector<std::string> errors;
-    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    CapturedLog log;
     f.world.scenes().load(7);
     f.world.scenes().load("Nowhere");
     f.world.runFrame(kFrame);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.texts(LogLevel::Error).size(), 2u);
     EXPECT_EQ(f.world.scenes().active().name, "First");
     EXPECT_NE(f.world.findActiveObject("a"), nullptr);
 }

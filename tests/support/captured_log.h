@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ struct LogLine {
     LogLevel level;
     std::string text;
     friend bool operator==(const LogLine&, const LogLine&) = default;
+    friend void PrintTo(const LogLine& line, std::ostream* out) {
+        *out << logLevelName(line.level) << ": " << line.text;
+    }
 };
 
 // Collects every log line for the lifetime of the object.
@@ -22,6 +26,35 @@ class CapturedLog {
               lines.push_back({level, std::string(text)});
           }) {}
     std::vector<LogLine> lines;
+
+    // The texts of the lines of one level, in order.
+    std::vector<std::string> texts(LogLevel level) const {
+        std::vector<std::string> found;
+        for (const LogLine& line : lines) {
+            if (line.level == level) {
+                found.push_back(line.text);
+            }
+        }
+        return found;
+    }
+
+    // The texts of every line, whatever its level.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> found;
+        for (const LogLine& line : lines) {
+            found.push_back(line.text);
+        }
+        return found;
+    }
+
+    // Every line as "LEVEL: TEXT", as the default sink prints it.
+    std::vector<std::string> printed() const {
+        std::vector<std::string> found;
+        for (const LogLine& line : lines) {
+            found.push_back(std::string(logLevelName(line.level)) + ": " + line.text);
+        }
+        return found;
+    }
 
   private:
     ScopedLogSink sink_;

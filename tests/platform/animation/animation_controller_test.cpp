@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "support/captured_log.h"
 
 namespace beatpad {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 using Lines = std::vector<std::string>;
+using testing::CapturedLog;
 
 SpriteRef sprite(const std::string& path) {
     return SpriteRef::make(Sprite{.path = path});
@@ -62,13 +63,6 @@ struct Character {
             world.runFrame(kFrame);
         }
     }
-};
-
-struct LogCapture {
-    Lines lines;
-    ScopedLogSink sink{[this](LogLevel level, std::string_view text) {
-        lines.push_back(std::string(logLevelName(level)) + ": " + std::string(text));
-    }};
 };
 
 TEST(AnimationController, StartsInTheIdleStateOnItsFirstFrame) {
@@ -158,11 +152,11 @@ TEST(AnimationController, LeavingAFramesStateForOneWithoutFramesShowsTheRestSpri
 
 TEST(AnimationController, BadTriggersAreWarnedAboutAndChangeNothing) {
     Character c;
-    LogCapture log;
+    CapturedLog log;
     c.controller->fireTrigger("Player_Jump");
     c.controller->fireTrigger("Broken");
     EXPECT_EQ(c.controller->currentState(), "idle");
-    EXPECT_EQ(log.lines,
+    EXPECT_EQ(log.printed(),
               (Lines{"warning: animation controller on 'PPP': no trigger 'Player_Jump'",
                      "warning: animation controller on 'PPP': trigger 'Broken' names no state "
                      "'nowhere'"}));
@@ -173,7 +167,7 @@ TEST(AnimationController, EveryTriggerIsTraced) {
     Lines trace;
     c.world.trace().setSink([&](std::string_view line) { trace.emplace_back(line); });
     c.frames(2);
-    LogCapture quiet;
+    CapturedLog quiet;
     c.controller->fireTrigger("Player_Left");
     c.controller->fireTrigger("Player_Jump");
     EXPECT_EQ(trace,
@@ -181,7 +175,7 @@ TEST(AnimationController, EveryTriggerIsTraced) {
 }
 
 TEST(AnimationController, WithoutAnIdleStateAnEndedStateLeavesNoneAndTheRestPose) {
-    LogCapture log;
+    CapturedLog log;
     World world;
     SceneObject& o = *world.createObject("Spinner");
     o.setActive(false);
@@ -192,7 +186,8 @@ TEST(AnimationController, WithoutAnIdleStateAnEndedStateLeavesNoneAndTheRestPose
     controller.triggers.stateByTrigger = {{"Spin", "spin"}};
     o.setActive(true);
     world.runFrame(kFrame);
-    EXPECT_EQ(log.lines, Lines{"warning: animation controller on 'Spinner': no idle state 'idle'"});
+    EXPECT_EQ(log.printed(),
+              Lines{"warning: animation controller on 'Spinner': no idle state 'idle'"});
     controller.fireTrigger("Spin");
     world.runFrame(kFrame);
     EXPECT_EQ(controller.currentState(), "spin");

@@ -11,11 +11,13 @@
 #include "platform/headless/scripted_input.h"
 #include "platform/log.h"
 #include "platform/ui/pointer_blocker.h"
+#include "support/captured_log.h"
 #include "support/ui_scene.h"
 
 namespace beatpad {
 namespace {
 
+using testing::CapturedLog;
 using testing::UiScene;
 using Journal = std::vector<std::string>;
 
@@ -122,11 +124,10 @@ TEST_P(ScriptRunnerBadClicks, StopTheRunWithoutQuitting) {
     s.button("Hidden").object().setActive(false);
     s.sprite("Picture", {0.0f, 0.0f, 10.0f});
     s.button("Far away", {40.0f, 0.0f, 10.0f});
-    Journal log;
-    ScopedLogSink sink([&](LogLevel, std::string_view text) { log.emplace_back(text); });
+    CapturedLog log;
     EXPECT_EQ(s.run("frames 1\nclick " + std::string(GetParam().name) + "\nframes 5\n"),
               ScriptResult::BadLine);
-    EXPECT_EQ(log, Journal{GetParam().error});
+    EXPECT_EQ(log.texts(), Journal{GetParam().error});
     EXPECT_EQ(s.frames(), 1u);
     EXPECT_FALSE(s.world.hasQuit());
 }

@@ -50,10 +50,10 @@ TEST_P(BadSceneFile, IsRefusedWithOneErrorAndTheSceneStays) {
     addScene("good", R"({"objects": [{"name": "Keeper"}]})");
     addScene("bad", GetParam().text);
     ASSERT_TRUE(load("good"));
-    ASSERT_TRUE(errors_.empty());
+    ASSERT_TRUE(errors().empty());
 
     EXPECT_FALSE(load("bad"));
-    EXPECT_EQ(errors_, std::vector<std::string>{GetParam().error});
+    EXPECT_EQ(errors(), std::vector<std::string>{GetParam().error});
     EXPECT_NE(find("Keeper"), nullptr);
     EXPECT_EQ(world().scenes().active().name, "good");
     EXPECT_EQ(world().objectCount(), 1u);
@@ -162,7 +162,7 @@ TEST_F(SceneFixture, DeepestAllowedNestingLoads) {
     addScene("chain", parentChain(32));
     EXPECT_TRUE(load("deep"));
     EXPECT_TRUE(load("chain"));
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(SceneFixture, UnreadableSceneFileIsRefused) {
@@ -170,9 +170,9 @@ TEST_F(SceneFixture, UnreadableSceneFileIsRefused) {
     settings_.buildList.push_back({"outside", "../outside.json"});
     EXPECT_FALSE(load("gone"));
     EXPECT_FALSE(load("outside"));
-    EXPECT_EQ(errors_, (std::vector<std::string>{
-                           "scenes/gone.json: cannot be read: No such file or directory",
-                           "../outside.json: asset path leaves assets/"}));
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            "scenes/gone.json: cannot be read: No such file or directory",
+                            "../outside.json: asset path leaves assets/"}));
 }
 
 }  // namespace

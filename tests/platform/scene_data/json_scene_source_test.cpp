@@ -43,7 +43,7 @@ bool near(glm::vec3 a, glm::vec3 b) {
 TEST_F(SceneFixture, LoadsObjectsHierarchyAndFields) {
     addScene("pads", kPadsScene);
     ASSERT_TRUE(load("pads"));
-    ASSERT_TRUE(errors_.empty()) << errors_.front();
+    ASSERT_TRUE(errors().empty()) << errors().front();
 
     SceneObject* camera = find("Main Camera");
     SceneObject* pads = find("Pads");
@@ -158,7 +158,7 @@ TEST_F(SceneFixture, TemplatesOutliveSceneLoadsAndClone) {
     ASSERT_TRUE(load("pads"));
     EXPECT_EQ(find("GameManager")->getComponent<Probe>()->targets[1], block);
     EXPECT_EQ(templates->children().size(), 1u);
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors().empty());
 
     ObjectRef copy = world().clone(*block, {1, 2, 3});
     ASSERT_TRUE(copy);
@@ -179,7 +179,7 @@ TEST_F(SceneFixture, ObjectsPlacedByParentPathMayChain) {
         {"name": "Branch", "parent": "Root"},
         {"name": "Root", "children": [{"name": "Twig"}]}]})");
     ASSERT_TRUE(load("chain"));
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors().empty());
     SceneObject* root = find("Root");
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->transform().children().size(), 2u);
@@ -194,7 +194,7 @@ TEST_F(SceneFixture, RepeatedNamesAreFineWhereNoPathUsesThem) {
         {"name": "Pads", "children": [{"name": "Pad"}]},
         {"name": "Probe", "components": [{"type": "Probe", "fields": {"target": "Pads/Pad"}}]}]})");
     ASSERT_TRUE(load("pads"));
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors().empty());
     EXPECT_EQ(find("Probe")->getComponent<Probe>()->target.get(), find("Pads/Pad"));
 }
 

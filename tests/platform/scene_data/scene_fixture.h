@@ -14,6 +14,7 @@
 #include "platform/scene_data/register_platform.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "support/captured_log.h"
 #include "support/fake_asset_store.h"
 
 namespace beatpad::testing {
@@ -98,12 +99,9 @@ class SceneFixture : public ::testing::Test {
     FakeAssetStore assets_;
     ComponentRegistry registry_;
     ProjectSettings settings_;
-    std::vector<std::string> errors_;
-    ScopedLogSink sink_{[this](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) {
-            errors_.emplace_back(text);
-        }
-    }};
+    CapturedLog log_;
+
+    std::vector<std::string> errors() const { return log_.texts(LogLevel::Error); }
 
   private:
     static SceneObject* descend(SceneObject& o, const std::string& path) {

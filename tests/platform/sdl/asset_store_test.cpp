@@ -15,9 +15,12 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/wav_writer.h"
+#include "support/captured_log.h"
 
 namespace beatpad {
 namespace {
+
+using testing::CapturedLog;
 
 void writePng(const std::filesystem::path& file, int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -35,17 +38,14 @@ struct AssetFixture : ::testing::Test {
     SdlAudioOutput audio;
     testing::TemporaryDirectory root;
     SdlAssetStore store{root.path(), view.textures, audio};
-    std::vector<std::string> errors;
-    ScopedLogSink sink{[this](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) {
-            errors.emplace_back(text);
-        }
-    }};
+    CapturedLog log;
 
     AssetFixture() { std::filesystem::create_directories(root.path() / "sprites"); }
 
+    std::vector<std::string> errors() const { return log.texts(LogLevel::Error); }
+
     bool oneErrorNaming(const std::string& part) const {
-        return errors.size() == 1 && errors[0].find(part) != std::string::npos;
+        return errors().size() == 1 && errors()[0].find(part) != std::string::npos;
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(AssetFixture, BlockPictureIsOneWorldUnitAroundItsCentre) {
     EXPECT_EQ(block->pivot, glm::vec2(0.5f, 0.5f));
     EXPECT_GE(block->texture, 0);
     EXPECT_EQ(store.sprite("sprites/block.png"), block) << "one asset per path";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(AssetFixture, SettingsFileNextToThePictureOverridesTheDefaults) {
@@ -86,8 +86,8 @@ TEST_P(BadSpriteSettings, AreReportedAndTheDefaultsKept) {
     ASSERT_NE(odd, nullptr) << "the picture itself is fine";
     EXPECT_EQ(odd->pixelsPerUnit, 100.0f);
     EXPECT_EQ(odd->pivot, glm::vec2(0.5f, 0.5f));
-    ASSERT_TRUE(oneErrorNaming("odd.png.json")) << ::testing::PrintToString(errors);
-    EXPECT_NE(errors[0].find(GetParam().message), std::string::npos) << errors[0];
+    ASSERT_TRUE(oneErrorNaming("odd.png.json")) << ::testing::PrintToString(errors());
+    EXPECT_NE(errors()[0].find(GetParam().message), std::string::npos) << errors()[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +122,7 @@ TEST_P(UnloadableAsset, IsNoneWithOneErrorNamingTheFile) {
     EXPECT_FALSE(load());
     EXPECT_FALSE(load());
     EXPECT_TRUE(oneErrorNaming((root.path() / u.path).string()))
-        << ::testing::PrintToString(errors);
+        << ::testing::PrintToString(errors());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,10 +15,12 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/wav_writer.h"
+#include "support/captured_log.h"
 
 namespace beatpad {
 namespace {
 
+using testing::CapturedLog;
 using namespace std::chrono_literals;
 
 // A stereo square wave of the given amplitude (full scale 1).
@@ -138,16 +140,12 @@ TEST_F(AudioFixture, RecordingIsAWavOfTheMix) {
 TEST(AudioOutput, WithoutADeviceWarnsAndStaysSilent) {
     SdlSystem system{true};
     testing::TemporaryDirectory dir;
-    std::vector<std::string> warnings;
-    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Warning) {
-            warnings.emplace_back(text);
-        }
-    });
+    CapturedLog log;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     SdlAudioOutput output;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     EXPECT_FALSE(output.available());
+    const std::vector<std::string> warnings = log.texts(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("no audio device"), std::string::npos) << warnings[0];
     AudioClipRef tone = output.load(writeTone(dir.path(), 0.25f, 0.5f), "tone.wav");

@@ -10,10 +10,12 @@
 #include "headless_view.h"
 #include "platform/log.h"
 #include "platform/sdl/text_cache.h"
+#include "support/captured_log.h"
 
 namespace beatpad {
 namespace {
 
+using testing::CapturedLog;
 using testing::HeadlessView;
 using testing::kBlue;
 using testing::near;
@@ -123,16 +125,12 @@ TEST_F(CacheFixture, BiggerTextMakesABiggerPicture) {
 
 TEST(TextCache, MissingFontIsReportedOnceByPathAtStart) {
     HeadlessView view;
-    std::vector<std::string> errors;
-    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    CapturedLog log;
     TextCache cache(view.video.renderer(), "/no/such/font.ttf");
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
     EXPECT_EQ(cache.get("beatpad", 24, TextAlignment::Centre), nullptr);
     EXPECT_EQ(cache.get("beatpad", 30, TextAlignment::Centre), nullptr);
+    const std::vector<std::string> errors = log.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("/no/such/font.ttf"), std::string::npos) << errors[0];
 }

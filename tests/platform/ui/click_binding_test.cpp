@@ -6,25 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
 #include "platform/scene_data/scene_data_error.h"
+#include "support/captured_log.h"
 #include "support/fake_asset_store.h"
 #include "support/ui_scene.h"
 
 namespace beatpad {
 namespace {
 
+using testing::CapturedLog;
 using testing::ClickProbe;
 using testing::kCentre;
 using testing::UiScene;
 using Journal = std::vector<std::string>;
-
-struct LogCapture {
-    Journal lines;
-    ScopedLogSink sink{[this](LogLevel level, std::string_view text) {
-        lines.push_back(std::string(logLevelName(level)) + ": " + std::string(text));
-    }};
-};
 
 TEST(ClickBindings, RunInOrderMixingHandlersAndActions) {
     UiScene s;
@@ -85,14 +79,14 @@ class BrokenBindings : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenBindings, AreLoggedAndTheNextBindingStillRuns) {
     UiScene s;
-    LogCapture log;
+    CapturedLog log;
     Journal journal;
     auto& probe = s.probe("probe", journal);
     auto& after = s.probe("after", journal);
     s.button("Pad").bindings = {GetParam().binding(s, probe), UiScene::call(after)};
     s.tap(kCentre);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], GetParam().error);
+    EXPECT_EQ(log.printed()[0], GetParam().error);
     EXPECT_EQ(journal, Journal{"after"});
 }
 
