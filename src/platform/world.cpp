@@ -29,65 +29,6 @@ Component* resolveComponent(SlotId id) {
     return gCurrent != nullptr && !id.isNone() ? gCurrent->findComponent(id) : nullptr;
 }
 
-ObjectRef::ObjectRef(const SceneObject* object) : id_(object ? object->id() : SlotId{}) {}
-
-SlotId SceneObject::id() const {
-    return world_->objects_.idAt(index_);
-}
-
-SlotId Component::id() const {
-    // One not attached to an object (a scene check reads fields into such)
-    // is in no world and has no id.
-    return object_ != nullptr ? world().idOf(*this) : SlotId{};
-}
-
-Transform& Component::transform() const {
-    return object_->transform();
-}
-
-void Component::setEnabled(bool enabled) {
-    if (enabled == enabled_) {
-        return;
-    }
-    enabled_ = enabled;
-    if (object_ == nullptr || !created_) {
-        return;
-    }
-    if (enabled && object_->activeInHierarchy() && !object_->isDestroyed()) {
-        world().enableComponent(*this);
-    } else if (!enabled) {
-        world().disableComponent(*this);
-    }
-}
-
-RoutineRef Component::startRoutine(Routine routine) {
-    return world().routines().start(*this, std::move(routine));
-}
-
-void Component::scheduleCall(void (Component::*method)(), float delaySeconds) {
-    world().scheduleCall(*this, method, delaySeconds);
-}
-
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (!t->object().activeSelf_) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void SceneObject::setActive(bool active) {
-    if (active == activeSelf_) {
-        return;
-    }
-    bool before = activeInHierarchy();
-    activeSelf_ = active;
-    if (before != activeInHierarchy() && !deferred_) {
-        world_->setActiveTree(*this, active);
-    }
-}
-
 World::World(WorldSettings settings)
     : settings_(std::move(settings)),
       previous_(gCurrent),
