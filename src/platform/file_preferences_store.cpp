@@ -1,13 +1,7 @@
 #include "platform/file_preferences_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
@@ -20,43 +14,12 @@ namespace {
 
 using nlohmann::json;
 
-std::string errnoText(int error) {
-    return std::error_code(error, std::system_category()).message();
-}
-
 std::string quoted(const std::filesystem::path& path) {
     // Built by appending: GCC 12 at -O3 gives a false -Wrestrict for "'" + s + "'".
     std::string text;
     text.reserve(path.native().size() + 2);
     text.append(1, '\'').append(path.native()).append(1, '\'');
     return text;
-}
-
-// Reads the whole file. Returns the errno of the failure, or 0.
-int readWholeFile(const std::filesystem::path& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        out.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[8192];
-    int result = 0;
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            result = errno;
-            break;
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 // Parses the file's text into values; on failure returns why, and leaves `out` empty.
@@ -99,69 +62,73 @@ std::optional<std::string> parseValues(const std::string& text, FilePreferencesS
     return std::nullopt;
 }
 
-// Writes all of `text` to `fd`. Returns the errno of the failure, or 0.
-int writeAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+// Follows symbolic links one at a time, as far as they lead. A loop or a link
+// that cannot be read ends the walk; reading or saving through it then fails.
+std::filesystem::path followLinks(std::filesystem::path file) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(file, error)) {
+            break;
         }
-        data += n;
-        left -= static_cast<std::size_t>(n);
+        std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) {
+            break;
+        }
+        file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    return 0;
+    return file;
 }
 
-int fsyncRetrying(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) {
-            return errno;
-        }
-    }
-    return 0;
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 }  // namespace
 
-FilePreferencesStore::FilePreferencesStore(std::filesystem::path path) : path_(std::move(path)) {
+FilePreferencesStore::FilePreferencesStore(std::filesystem::path path, FileOperations& files)
+    : path_(std::move(path)), files_(files) {
     load();
 }
 
+std::filesystem::path FilePreferencesStore::savedFile() const {
+    return followLinks(path_);
+}
+
 std::filesystem::path FilePreferencesStore::corruptPath() const {
-    std::filesystem::path p = path_;
+    std::filesystem::path p = savedFile();
     p += ".corrupt";
     return p;
 }
 
-std::filesystem::path FilePreferencesStore::temporaryPath() const {
-    std::filesystem::path p = path_;
-    p += ".tmp";
-    return p;
+std::string FilePreferencesStore::temporaryPrefix() const {
+    return savedFile().filename().string() + ".tmp-";
 }
 
 void FilePreferencesStore::load() {
     replaceWithSaved({});
+    leftAlone_.clear();
 
     // A temporary file left by an interrupted save never replaced the real file;
     // the real file still holds the previous complete contents.
-    std::error_code ignored;
-    std::filesystem::remove(temporaryPath(), ignored);
+    files_.removeStaleTemporaries(folderOf(savedFile()), temporaryPrefix());
 
-    std::string text;
-    if (int error = readWholeFile(path_, text); error != 0) {
-        if (error == ENOENT || error == ENOTDIR) {
+    FileRead file = files_.read(path_, kSmallFileLimit);
+    switch (file.outcome) {
+        case FileRead::Outcome::Missing:
             return;  // No file there (yet): empty preferences.
-        }
-        moveAsideCorrupt("cannot be read: " + errnoText(error));
-        return;
+        case FileRead::Outcome::Read:
+            break;
+        case FileRead::Outcome::NotAFile:
+        case FileRead::Outcome::TooLarge:
+        case FileRead::Outcome::Failed:
+            leftAlone_ = file.problem();
+            log::warning("preferences file " + quoted(path_) + " " + leftAlone_ +
+                         "; left it as it is and starting with empty preferences, which will "
+                         "not be saved over it");
+            return;
     }
     Values parsed;
-    if (auto problem = parseValues(text, parsed)) {
+    if (auto problem = parseValues(file.text, parsed)) {
         moveAsideCorrupt(*problem);
         return;
     }
@@ -171,15 +138,14 @@ void FilePreferencesStore::load() {
 void FilePreferencesStore::moveAsideCorrupt(std::string_view reason) {
     const std::filesystem::path aside = corruptPath();
     // rename() replaces an older NAME.corrupt in one step.
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+    if (std::error_code error = files_.rename(savedFile(), aside); !error) {
         log::warning("preferences file " + quoted(path_) + " is unreadable (" +
                      std::string(reason) + "); moved it aside to " + quoted(aside) +
                      " and starting with empty preferences");
     } else {
-        int error = errno;
         log::warning("preferences file " + quoted(path_) + " is unreadable (" +
                      std::string(reason) + ") and could not be moved aside to " + quoted(aside) +
-                     ": " + errnoText(error) + "; starting with empty preferences");
+                     ": " + error.message() + "; starting with empty preferences");
     }
 }
 
@@ -192,6 +158,10 @@ bool FilePreferencesStore::trySave() {
         return true;
     }
     const std::string failure = "could not save preferences to " + quoted(path_) + ": ";
+    if (!leftAlone_.empty()) {
+        log::error(failure + "the file there " + leftAlone_ + " and is left as it is");
+        return false;
+    }
 
     std::string text;
     try {
@@ -207,56 +177,42 @@ bool FilePreferencesStore::trySave() {
         return false;
     }
 
-    const std::filesystem::path folder = path_.parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            log::error(failure + "cannot create folder " + quoted(folder) + ": " + ec.message());
-            return false;
-        }
-    }
-
-    const std::filesystem::path temporary = temporaryPath();
-    auto fail = [&](const char* operation, const std::filesystem::path& file, int error) {
-        log::error(failure + operation + " " + quoted(file) + " failed: " + errnoText(error));
+    const std::filesystem::path target = savedFile();
+    const std::filesystem::path folder = folderOf(target);
+    auto fail = [&](const char* operation, const std::filesystem::path& file,
+                    std::error_code error) {
+        log::error(failure + operation + " " + quoted(file) + " failed: " + error.message());
         return false;
     };
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        return fail("creating", temporary, errno);
+    if (std::error_code error = files_.createFolders(folder)) {
+        return fail("creating folder", folder, error);
     }
-    int error = writeAll(fd, text);
+
+    TemporaryFile temporary;
+    if (std::error_code error = files_.createTemporary(folder, temporaryPrefix(), temporary)) {
+        return fail("creating a temporary file in", folder, error);
+    }
+    std::error_code error = files_.write(temporary, text);
     const char* operation = "writing";
-    if (error == 0) {
-        error = fsyncRetrying(fd);
+    if (!error) {
+        error = files_.flush(temporary);
         operation = "flushing";
     }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
+    if (std::error_code closing = files_.close(temporary); closing && !error) {
+        error = closing;
         operation = "closing";
     }
-    if (error == 0 && std::rename(temporary.c_str(), path_.c_str()) != 0) {
-        error = errno;
+    if (!error) {
+        error = files_.rename(temporary.path, target);
         operation = "renaming";
     }
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return fail(operation, temporary, error);
+    if (error) {
+        files_.remove(temporary.path);
+        return fail(operation, temporary.path, error);
     }
-
-    // Make the rename itself durable.
-    const std::filesystem::path syncFolder = folder.empty() ? std::filesystem::path(".") : folder;
-    int dirFd = ::open(syncFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        return fail("opening folder", syncFolder, errno);
-    }
-    error = fsyncRetrying(dirFd);
-    ::close(dirFd);
-    // Some file systems cannot flush a folder; the rename has happened all the same.
-    if (error != 0 && error != EINVAL && error != ENOTSUP) {
-        return fail("flushing folder", syncFolder, error);
+    // Makes the rename itself durable.
+    if (std::error_code flushing = files_.flushFolder(folder)) {
+        return fail("flushing folder", folder, flushing);
     }
 
     markSaved();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "platform/file_operations.h"
 #include "platform/tracked_preferences_store.h"
 
 namespace beatpad {
@@ -10,22 +12,28 @@ namespace beatpad {
 // Preferences kept in a JSON file: one object of key -> integer, for example
 // {"ADS": 3, "SoundIsMute": 1}.
 //
-// Loading (at construction): a missing file is an empty store. A file that cannot
-// be read or does not hold such an object (truncated, NUL bytes, another JSON
-// type, a non-integer value, an integer outside int) is renamed to NAME.corrupt
-// (replacing an older one) with a warning, and the store starts empty. A leftover
-// NAME.tmp from an interrupted save is ignored and removed.
+// Loading (at construction): a missing file is an empty store. A regular file
+// that does not hold such an object (truncated, NUL bytes, another JSON type, a
+// non-integer value, an integer outside int) is renamed to NAME.corrupt
+// (replacing an older one) with a warning, and the store starts empty. Anything
+// else there (a folder, a FIFO, a device, a file above kSmallFileLimit, a file
+// that cannot be read) is reported and left exactly as it is: the store starts
+// empty and never writes over it. Temporary files of saves that were killed are
+// removed; those of saves still running in other processes are left.
 //
 // Saving writes nothing when nothing changed since the last load or save;
-// otherwise it writes NAME.tmp in the same folder, flushes it to disk, renames it
-// over NAME and flushes the folder, so that the file always holds either the old
-// or the new complete contents. A failed save logs an error and keeps the values
-// in memory (still unsaved, so the next save tries again).
+// otherwise it writes a temporary file of its own in the same folder, flushes it
+// to disk, closes it, renames it over NAME and flushes the folder, so that the
+// file always holds either the old or the new complete contents. A symbolic link
+// at NAME is followed: the file it leads to is replaced, in its own folder. A
+// failed save logs an error and keeps the values in memory (still unsaved, so
+// the next save tries again).
 //
 // Not thread-safe; one store per file.
 class FilePreferencesStore : public TrackedPreferencesStore {
   public:
-    explicit FilePreferencesStore(std::filesystem::path path);
+    explicit FilePreferencesStore(std::filesystem::path path,
+                                  FileOperations& files = platformFileOperations());
     FilePreferencesStore(const FilePreferencesStore&) = delete;
     FilePreferencesStore& operator=(const FilePreferencesStore&) = delete;
 
@@ -36,15 +44,21 @@ class FilePreferencesStore : public TrackedPreferencesStore {
     bool trySave();
 
     const std::filesystem::path& path() const { return path_; }
-    // Where a corrupt file is moved and where a save writes first.
+    // The file a save replaces: the path with its symbolic links followed.
+    std::filesystem::path savedFile() const;
+    // Where a corrupt file is moved: beside the file the path leads to.
     std::filesystem::path corruptPath() const;
-    std::filesystem::path temporaryPath() const;
+    // How the names of a save's temporary files begin.
+    std::string temporaryPrefix() const;
 
   private:
     void load();
     void moveAsideCorrupt(std::string_view reason);
 
     std::filesystem::path path_;
+    FileOperations& files_;
+    // Why the file there must not be written over; empty when it may be.
+    std::string leftAlone_;
 };
 
 }  // namespace beatpad

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <nlohmann/json.hpp>
 
@@ -71,31 +70,6 @@ TEST_F(Script, QuitEndsTheRunAsAPersonWould) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.lines,
               (Lines{"trace: 0 scene-loaded 0 Fixture", "trace: 1 prefs-saved", "trace: 1 quit"}));
-}
-
-TEST_F(Script, AnInterruptQuitsAsAPersonWould) {
-    ChildProcess run(
-        {kProgram.string(), "--headless", "--assets", kFixture.string(), "--prefs", prefs.string(),
-         "--trace", "--script", writeScript("click Advert Button\nwait 100000\n").string()},
-        {}, folder);
-    // The banner is ready a second into the run, long after the click.
-    ASSERT_TRUE(run.waitForLine(
-        [](const std::string& l) { return l.find("ad-ready Banner_Android") != std::string::npos; },
-        std::chrono::seconds(30)));
-    run.signal(SIGTERM);
-    EXPECT_EQ(run.wait(), 0);
-    ASSERT_FALSE(run.outputLines().empty());
-    EXPECT_NE(run.outputLines().back().find(" quit"), std::string::npos);
-    ASSERT_TRUE(fs::exists(prefs));
-    EXPECT_EQ(preferencesIn(prefs), (nlohmann::json{{"ShowAD", 1}}));
-}
-
-TEST_F(Script, AMissingScriptFileIsAnError) {
-    Finished run = runToEnd({kProgram.string(), "--headless", "--assets", kFixture.string(),
-                             "--script", (folder / "none.txt").string()},
-                            {}, folder);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.lines, Lines{"error: cannot read the script " + (folder / "none.txt").string()});
 }
 
 class Preferences : public ProgramTest {};

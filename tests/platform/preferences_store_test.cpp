@@ -21,45 +21,24 @@
 #include "platform/file_preferences_store.h"
 #include "platform/log.h"
 #include "platform/memory_preferences_store.h"
-#include "support/captured_log.h"
+#include "preferences_folder.h"
 
 namespace beatpad {
 namespace {
 
-using testing::CapturedLog;
-
 namespace fs = std::filesystem;
 
-class PreferencesStoreTest : public ::testing::Test {
+using testing::entries;
+using testing::LogLine;
+using testing::readFile;
+using testing::writeFile;
+
+class PreferencesStoreTest : public testing::PreferencesFolderTest {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "beatpad-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = dir_ / "prefs.json";
-    }
-
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-
-    void writeFile(const fs::path& path, const std::string& bytes) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out.good());
-    }
-
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
     // Loads a store on `bytes` and checks that it is treated as corrupt.
     void expectCorrupt(const std::string& bytes, const char* what) {
         SCOPED_TRACE(what);
-        log_.lines.clear();
+        log_.clear();
         writeFile(path_, bytes);
         FilePreferencesStore store(path_);
         EXPECT_TRUE(store.values().empty());
@@ -68,20 +47,16 @@ class PreferencesStoreTest : public ::testing::Test {
         EXPECT_FALSE(fs::exists(path_));
         ASSERT_TRUE(fs::exists(store.corruptPath()));
         EXPECT_EQ(readFile(store.corruptPath()), bytes);  // moved, not rewritten
-        auto warnings = log_.texts(LogLevel::Warning);
+        auto warnings = lines(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find(path_.string()), std::string::npos) << warnings[0];
-        EXPECT_NE(warnings[0].find("moved it aside"), std::string::npos) << warnings[0];
-        EXPECT_NE(warnings[0].find(store.corruptPath().string()), std::string::npos);
-        EXPECT_EQ(log_.lines.size(), 1u);
+        EXPECT_NE(warnings[0].text.find(path_.string()), std::string::npos) << warnings[0].text;
+        EXPECT_NE(warnings[0].text.find("moved it aside"), std::string::npos) << warnings[0].text;
+        EXPECT_NE(warnings[0].text.find(store.corruptPath().string()), std::string::npos);
+        EXPECT_EQ(log_.size(), 1u);
         // Nothing changed, so nothing is written back.
         EXPECT_TRUE(store.trySave());
         EXPECT_FALSE(fs::exists(path_));
     }
-
-    fs::path dir_;
-    fs::path path_;
-    CapturedLog log_;
 };
 
 TEST_F(PreferencesStoreTest, MissingFileIsEmptyWithoutMessage) {
@@ -89,7 +64,7 @@ TEST_F(PreferencesStoreTest, MissingFileIsEmptyWithoutMessage) {
     EXPECT_TRUE(store.values().empty());
     EXPECT_FALSE(store.hasKey("ADS"));
     EXPECT_EQ(store.getInt("ADS", 7), 7);
-    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(log_.empty());
     EXPECT_FALSE(store.hasUnsavedChanges());
     store.save();
     EXPECT_FALSE(fs::exists(path_));  // nothing to write
@@ -108,7 +83,7 @@ TEST_F(PreferencesStoreTest, RoundTripThroughFile) {
         EXPECT_TRUE(store.trySave());
         EXPECT_FALSE(store.hasUnsavedChanges());
     }
-    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"prefs.json"});
     auto document = nlohmann::json::parse(readFile(path_));
     EXPECT_EQ(document, nlohmann::json::parse(R"({"ADS": 3, "SoundIsMute": 1, "ShowAD": -1,
         "Min": -2147483648, "Max": 2147483647, "wörd \"quoted\"\n": 42})"));
@@ -123,7 +98,7 @@ TEST_F(PreferencesStoreTest, RoundTripThroughFile) {
     EXPECT_TRUE(again.hasKey("ADS"));
     EXPECT_FALSE(again.hasKey("ads"));
     EXPECT_FALSE(again.hasUnsavedChanges());
-    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(PreferencesStoreTest, ReadsTheDocumentedFormat) {
@@ -132,14 +107,14 @@ TEST_F(PreferencesStoreTest, ReadsTheDocumentedFormat) {
     EXPECT_EQ(store.getInt("ADS", 0), 3);
     EXPECT_EQ(store.getInt("SoundIsMute", 0), 1);
     EXPECT_EQ(store.values().size(), 2u);
-    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(PreferencesStoreTest, EmptyObjectIsValid) {
     writeFile(path_, " {\n}\n");
     FilePreferencesStore store(path_);
     EXPECT_TRUE(store.values().empty());
-    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(log_.empty());
     EXPECT_TRUE(fs::exists(path_));
 }
 
@@ -161,7 +136,7 @@ TEST_F(PreferencesStoreTest, NothingWrittenWhenUnchanged) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    EXPECT_FALSE(fs::exists(store.temporaryPath()));
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"prefs.json"});
 
     // A real change is written (through a new file that replaces the old one) ...
     store.setInt("ADS", 4);
@@ -177,7 +152,7 @@ TEST_F(PreferencesStoreTest, NothingWrittenWhenUnchanged) {
     ASSERT_EQ(::stat(path_.c_str(), &again), 0);
     EXPECT_EQ(again.st_ino, changed.st_ino);
     EXPECT_EQ(again.st_mtim.tv_nsec, changed.st_mtim.tv_nsec);
-    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(PreferencesStoreTest, DeleteAllIsAChange) {
@@ -207,7 +182,7 @@ TEST_F(PreferencesStoreTest, CreatesMissingParentFolders) {
     store.setInt("ADS", 1);
     EXPECT_TRUE(store.trySave());
     EXPECT_EQ(FilePreferencesStore(nested).getInt("ADS", 0), 1);
-    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(PreferencesStoreTest, CorruptFilesAreMovedAside) {
@@ -240,7 +215,7 @@ TEST_F(PreferencesStoreTest, OlderCorruptFileIsReplaced) {
     writeFile(path_, "new junk");
     FilePreferencesStore store(path_);
     EXPECT_EQ(readFile(store.corruptPath()), "new junk");
-    EXPECT_EQ(log_.texts(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(lines(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(PreferencesStoreTest, SavingAfterCorruptionWritesAFreshFile) {
@@ -252,97 +227,70 @@ TEST_F(PreferencesStoreTest, SavingAfterCorruptionWritesAFreshFile) {
     EXPECT_EQ(readFile(store.corruptPath()), std::string(100, '\0'));
 }
 
-TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAside) {
-    // A folder where the file should be cannot be read as a file.
-    fs::create_directory(path_);
-    FilePreferencesStore store(path_);
-    EXPECT_TRUE(store.values().empty());
-    EXPECT_TRUE(fs::is_directory(store.corruptPath()));
-    ASSERT_EQ(log_.texts(LogLevel::Warning).size(), 1u);
-    EXPECT_NE(log_.texts(LogLevel::Warning)[0].find(path_.string()), std::string::npos);
-}
-
-TEST_F(PreferencesStoreTest, LeftoverTemporaryFileIsIgnored) {
+TEST_F(PreferencesStoreTest, TemporaryFilesOfKilledSavesAreRemovedAndOthersKept) {
     writeFile(path_, R"({"ADS": 3})");
-    writeFile(dir_ / "prefs.json.tmp", R"({"ADS": 99, "Half)");
+    writeFile(dir_ / "prefs.json.tmp-killed00", R"({"ADS": 99, "Half)");
+    // An older program's temporary name, and files of other names: not ours to judge.
+    writeFile(dir_ / "prefs.json.tmp", R"({"ADS": 98})");
+    writeFile(dir_ / "other.json.tmp-killed00", R"({"ADS": 97})");
+    TemporaryFile running;
+    ASSERT_FALSE(platformFileOperations().createTemporary(dir_, "prefs.json.tmp-", running));
+
     FilePreferencesStore store(path_);
     EXPECT_EQ(store.getInt("ADS", 0), 3);
     EXPECT_FALSE(store.hasKey("Half"));
-    EXPECT_TRUE(log_.lines.empty());
-    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));  // cleaned up
-    EXPECT_FALSE(fs::exists(store.corruptPath()));
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(entries(dir_),
+              (std::vector<std::string>{"other.json.tmp-killed00", "prefs.json", "prefs.json.tmp",
+                                        running.path.filename().string()}));
 
-    // Also when there is no real file yet.
-    fs::path other = dir_ / "other.json";
-    writeFile(dir_ / "other.json.tmp", R"({"ADS": 99})");
-    FilePreferencesStore fresh(other);
-    EXPECT_TRUE(fresh.values().empty());
-    EXPECT_TRUE(log_.lines.empty());
+    // Once the running save is over (here: given up), its file is stale too.
+    ASSERT_FALSE(platformFileOperations().close(running));
+    ASSERT_FALSE(platformFileOperations().remove(running.path));
+    writeFile(running.path, "left by a save that was killed");
+    FilePreferencesStore again(path_);
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{"other.json.tmp-killed00", "prefs.json",
+                                                       "prefs.json.tmp"}));
 }
 
+// Works as root too: a file takes the place of the folder between the load and
+// the save.
 TEST_F(PreferencesStoreTest, FailedSaveKeepsValuesAndReportsError) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root ignores folder permissions";
-    }
-    fs::path folder = dir_ / "locked";
+    fs::path folder = dir_ / "folder";
     fs::create_directory(folder);
     fs::path file = folder / "prefs.json";
     writeFile(file, R"({"ADS": 3})");
     FilePreferencesStore store(file);
     store.setInt("ADS", 4);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::rename(folder, dir_ / "moved");
+    writeFile(folder, "a file where the folder should be");
 
     EXPECT_FALSE(store.trySave());
     store.save();  // fails again, without throwing
-    auto errors = log_.texts(LogLevel::Error);
+    auto errors = lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(std::error_code(EACCES, std::system_category()).message()),
-              std::string::npos)
-        << errors[0];
+    EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
     EXPECT_EQ(store.getInt("ADS", 0), 4);
     EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_EQ(readFile(folder), "a file where the folder should be");
 
     // Once writing works again, the kept values are saved.
-    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove(folder);
+    fs::rename(dir_ / "moved", folder);
     EXPECT_TRUE(store.trySave());
     EXPECT_EQ(FilePreferencesStore(file).getInt("ADS", 0), 4);
-}
-
-// Works as root too: the temporary file's name is taken by a folder that cannot
-// be written over.
-TEST_F(PreferencesStoreTest, FailedWriteKeepsOldFileAndValues) {
-    writeFile(path_, R"({"ADS": 3})");
-    FilePreferencesStore store(path_);
-    store.setInt("ADS", 4);
-    fs::create_directories(store.temporaryPath() / "blocker");
-
-    EXPECT_FALSE(store.trySave());
-    auto errors = log_.texts(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(path_.string()), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(std::error_code(EISDIR, std::system_category()).message()),
-              std::string::npos)
-        << errors[0];
-    EXPECT_EQ(store.getInt("ADS", 0), 4);
-    EXPECT_TRUE(store.hasUnsavedChanges());
-    EXPECT_EQ(readFile(path_), R"({"ADS": 3})");  // old file untouched
-
-    fs::remove_all(store.temporaryPath());
-    EXPECT_TRUE(store.trySave());
-    EXPECT_EQ(FilePreferencesStore(path_).getInt("ADS", 0), 4);
 }
 
 TEST_F(PreferencesStoreTest, FolderThatCannotBeCreatedIsAnError) {
     writeFile(dir_ / "plain-file", "x");
     fs::path file = dir_ / "plain-file" / "sub" / "prefs.json";
     FilePreferencesStore store(file);
-    EXPECT_TRUE(log_.lines.empty());  // no file there: nothing to move aside
+    EXPECT_TRUE(log_.empty());  // no file there: nothing to move aside
     store.setInt("ADS", 1);
     EXPECT_FALSE(store.trySave());
-    auto errors = log_.texts(LogLevel::Error);
+    auto errors = lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
     EXPECT_EQ(store.getInt("ADS", 0), 1);
 }
 
@@ -350,10 +298,9 @@ TEST_F(PreferencesStoreTest, KeyThatIsNotUtf8FailsToSaveWithoutLosingIt) {
     FilePreferencesStore store(path_);
     store.setInt("bad\xff", 1);
     EXPECT_FALSE(store.trySave());
-    EXPECT_EQ(log_.texts(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(lines(LogLevel::Error).size(), 1u);
     EXPECT_EQ(store.getInt("bad\xff", 0), 1);
-    EXPECT_FALSE(fs::exists(path_));
-    EXPECT_FALSE(fs::exists(store.temporaryPath()));
+    EXPECT_TRUE(entries(dir_).empty());
 }
 
 // A process killed at any moment of a save leaves either the old or the new
@@ -431,10 +378,11 @@ TEST_F(PreferencesStoreTest, KilledDuringSaveLosesNothing) {
         ASSERT_TRUE(WIFSIGNALED(status))
             << "child exited early with status " << WEXITSTATUS(status) << " in round " << round;
 
-        log_.lines.clear();
+        log_.clear();
         FilePreferencesStore store(path_);
-        ASSERT_TRUE(log_.lines.empty()) << "round " << round << ": " << log_.lines[0].text;
-        ASSERT_FALSE(fs::exists(store.corruptPath())) << "round " << round;
+        ASSERT_TRUE(log_.empty()) << "round " << round << ": " << log_[0].text;
+        ASSERT_EQ(entries(dir_), (std::vector<std::string>{"prefs.json", "probe.json"}))
+            << "round " << round << ": the killed save's temporary file is removed";
         ASSERT_EQ(store.values().size(), static_cast<std::size_t>(kKeys)) << "round " << round;
         int value = store.getInt("key0", -1);
         for (const auto& [key, v] : store.values()) {
@@ -449,6 +397,46 @@ TEST_F(PreferencesStoreTest, KilledDuringSaveLosesNothing) {
     // The children did get saves done between the kills (so kills met saves at all
     // stages, not only children that had not started saving).
     EXPECT_GT(progressed, kRounds / 10);
+}
+
+// A program that starts on a file another running program keeps saving leaves
+// that program's saves alone.
+TEST_F(PreferencesStoreTest, AStartDoesNotBreakTheSavesOfAnotherProgram) {
+    writeFile(path_, R"({"ADS": 0})");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        ScopedLogSink quiet([](LogLevel, std::string_view) {});
+        FilePreferencesStore store(path_);
+        char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) {
+            ::_exit(5);
+        }
+        for (int value = 1;; ++value) {
+            store.setInt("ADS", value);
+            if (!store.trySave()) {
+                ::_exit(4);
+            }
+        }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    int startsWithValues = 0;
+    for (int start = 0; start < 2000; ++start) {
+        startsWithValues += FilePreferencesStore(path_).hasKey("ADS") ? 1 : 0;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status))
+        << "a save of the running program failed: exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(startsWithValues, 2000);
+    EXPECT_TRUE(log_.empty()) << log_.front().text;
 }
 
 TEST(MemoryPreferencesStoreTest, SameSemanticsWithoutFile) {

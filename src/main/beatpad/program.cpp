@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -18,7 +18,9 @@
 #include "main/beatpad/frame_clock.h"
 #include "main/beatpad/sdl_event_pump.h"
 #include "main/beatpad/traced_preferences_store.h"
+#include "platform/file_operations.h"
 #include "platform/file_preferences_store.h"
+#include "platform/hangup_signal.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_runner.h"
@@ -89,6 +91,13 @@ bool openVideo(Video& v, const ProjectSettings& project, bool headless) {
 }
 
 std::optional<fs::path> defaultPreferencesFile() {
+    // An empty or relative XDG_DATA_HOME is to be ignored, as the XDG base
+    // directory rules say; SDL would put the file under it all the same ("" is
+    // the filesystem root).
+    if (const char* data = std::getenv("XDG_DATA_HOME");
+        data != nullptr && !fs::path(data).is_absolute()) {
+        ::unsetenv("XDG_DATA_HOME");
+    }
     char* folder = SDL_GetPrefPath("beatpad", "beatpad");
     if (folder == nullptr) {
         log::warning(std::string("no per-user data folder (") + SDL_GetError() +
@@ -101,11 +110,12 @@ std::optional<fs::path> defaultPreferencesFile() {
 }
 
 std::optional<Script> readScript(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        log::error("cannot read the script " + file.string());
+    FileRead text = readRegularFile(file, kSmallFileLimit);
+    if (!text.read()) {
+        log::error("the script " + file.string() + " " + text.problem());
         return std::nullopt;
     }
+    std::istringstream in(std::move(text.text));
     std::variant<Script, ScriptError> parsed = parseScript(in);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         log::error("script line " + std::to_string(error->line) + ": " + error->why);
@@ -157,10 +167,10 @@ class ProgramHooks : public FrameHooks {
 };
 
 // Everything a run needs, made in dependency order and torn down in reverse.
-class Session {
+class ProgramRun {
   public:
-    Session(const ProgramOptions& options, fs::path assets, ProjectSettings project,
-            SdlVideo& video)
+    ProgramRun(const ProgramOptions& options, fs::path assets, ProjectSettings project,
+               SdlVideo& video)
         : options_(options),
           assetsRoot_(std::move(assets)),
           project_(std::move(project)),
@@ -198,7 +208,7 @@ class Session {
         FrameClock clock;
         while (!world_.hasQuit()) {
             world_.runFrame(clock.lap());
-            if (pump.closeRequested()) {
+            if (quitRequested(pump)) {
                 world_.quit();
             }
             clock.pace();
@@ -208,8 +218,8 @@ class Session {
     }
 
     // In a window the script's frames are paced to real time, so a person can
-    // watch. Closing the window, or an interrupt (SDL turns SIGINT and SIGTERM
-    // into the same quit event), quits.
+    // watch. Closing the window, an interrupt (SDL turns SIGINT and SIGTERM into
+    // the same quit event) or a hangup quits.
     int runScript(const Script& script) {
         ScriptedInput scripted;
         SdlEventPump pump(video_);
@@ -220,7 +230,7 @@ class Session {
                         [&] {
                             clock.lap();
                             world_.runFrame(kHeadlessFrameSeconds);
-                            if (pump.closeRequested()) {
+                            if (quitRequested(pump)) {
                                 world_.quit();
                             }
                             if (!video_.headless()) {
@@ -241,7 +251,22 @@ class Session {
         return 1;
     }
 
+    // After the run: false when it quit with changes the preferences file did
+    // not take.
+    bool preferencesSaved() const {
+        return !world_.hasQuit() || !trackedPreferences().hasUnsavedChanges();
+    }
+
   private:
+    bool quitRequested(const SdlEventPump& pump) const {
+        return pump.closeRequested() || hangup_.received();
+    }
+
+    const TrackedPreferencesStore& trackedPreferences() const {
+        return filePreferences_ ? static_cast<const TrackedPreferencesStore&>(*filePreferences_)
+                                : *memoryPreferences_;
+    }
+
     void usePreferences() {
         std::optional<fs::path> file =
             options_.preferences ? options_.preferences : defaultPreferencesFile();
@@ -278,6 +303,7 @@ class Session {
     }
 
     const ProgramOptions& options_;
+    HangupSignal hangup_;
     fs::path assetsRoot_;
     ProjectSettings project_;
     SdlVideo& video_;
@@ -323,12 +349,15 @@ int runProgram(const ProgramOptions& options) {
     }
     int status = 0;
     {
-        Session session(options, *assets, std::move(project), *video.video);
-        if (!session.loadFirstScene()) {
+        ProgramRun run(options, *assets, std::move(project), *video.video);
+        if (!run.loadFirstScene()) {
             log::error("the first scene of the build list could not be loaded");
             return 1;
         }
-        status = script ? session.runScript(*script) : session.runInteractive();
+        status = script ? run.runScript(*script) : run.runInteractive();
+        if (status == 0 && !run.preferencesSaved()) {
+            status = 3;
+        }
     }
     if (tour && status == 0) {
         log::info("the tour's shots are in " +

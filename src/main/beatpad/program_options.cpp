@@ -19,8 +19,9 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
     app.add_flag("--headless", o.headless, "Run without a window, on the 1/60 s manual clock");
     app.add_option("--script", script,
                    "Drive the app from a script (without one, headless plays the tour)");
-    app.add_option("--prefs", preferences,
-                   "Preferences file (default: prefs.json in the per-user data folder)");
+    CLI::Option* preferencesOption =
+        app.add_option("--prefs", preferences,
+                       "Preferences file (default: prefs.json in the per-user data folder)");
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed of the shared random source (default: the clock)");
     app.add_flag("--trace", o.trace, "Print engine events as 'trace: FRAME EVENT ARGS'");
@@ -43,6 +44,11 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
         log::error(std::string(e.what()) + " (see beatpad --help)");
+        exitStatus = 2;
+        return std::nullopt;
+    }
+    if (preferencesOption->count() > 0 && preferences.empty()) {
+        log::error("--prefs: expected a file, not an empty path (see beatpad --help)");
         exitStatus = 2;
         return std::nullopt;
     }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/event_trace.h"
-#include "platform/preferences_store.h"
+#include "platform/tracked_preferences_store.h"
 
 namespace beatpad {
 
-// Passes everything to another store and traces saves ("prefs-saved") and
-// clears ("prefs-cleared").
+// Passes everything to another store and traces saves ("prefs-saved", or
+// "prefs-save-failed" when changes are still unsaved after it) and clears
+// ("prefs-cleared").
 class TracedPreferencesStore : public PreferencesStore {
   public:
-    TracedPreferencesStore(PreferencesStore& store, EventTrace& trace)
+    TracedPreferencesStore(TrackedPreferencesStore& store, EventTrace& trace)
         : store_(store), trace_(trace) {}
 
     int getInt(std::string_view key, int defaultValue) const override {
@@ -23,11 +24,11 @@ class TracedPreferencesStore : public PreferencesStore {
     }
     void save() override {
         store_.save();
-        trace_.emit("prefs-saved");
+        trace_.emit(store_.hasUnsavedChanges() ? "prefs-save-failed" : "prefs-saved");
     }
 
   private:
-    PreferencesStore& store_;
+    TrackedPreferencesStore& store_;
     EventTrace& trace_;
 };
 

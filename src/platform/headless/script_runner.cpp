@@ -112,6 +112,8 @@ class Runner {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
         if (!host_.saveShot(file)) {
+            // The presses before the shot are the person's work: they are kept.
+            host_.world.quit();
             return ScriptResult::ShotFailed;
         }
         return std::nullopt;

@@ -24,11 +24,12 @@ struct ScriptHost {
 enum class ScriptResult {
     Finished,    // quit, by the script, at its end or by the app
     BadLine,     // a line that cannot be carried out; logged
-    ShotFailed,  // logged by the host
+    ShotFailed,  // logged by the host; the rest of the script is not run
 };
 
-// Runs the commands in order. The end of the script quits as the quit command
-// does; a bad line stops the run without quitting.
+// Runs the commands in order. The end of the script and a shot that cannot be
+// saved quit as the quit command does; a bad line stops the run without
+// quitting.
 ScriptResult runScript(const Script& script, ScriptHost& host);
 
 }  // namespace beatpad

@@ -1,9 +1,8 @@
 #include "platform/scene_data/json_document.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
+
+#include "platform/file_operations.h"
 
 namespace beatpad {
 namespace {
@@ -69,16 +68,11 @@ nlohmann::json parseJsonDocument(std::string_view text) {
 }
 
 std::string readTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw SceneDataError("", std::string("cannot be read: ") + std::strerror(errno));
+    FileRead file = readRegularFile(path, kDocumentFileLimit);
+    if (!file.read()) {
+        throw SceneDataError("", file.problem());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        throw SceneDataError("", "cannot be read");
-    }
-    return std::move(text).str();
+    return std::move(file.text);
 }
 
 std::string locatedMessage(std::string_view file, const SceneDataError& error) {

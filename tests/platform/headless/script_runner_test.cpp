@@ -169,11 +169,12 @@ TEST(ScriptRunner, AShotGoesUnderTheOutputFolderAfterAtLeastOneFrame) {
     EXPECT_TRUE(std::filesystem::is_directory(s.out / "menu"));
 }
 
-TEST(ScriptRunner, AFailedShotStopsTheRun) {
+TEST(ScriptRunner, AFailedShotQuitsAndRunsNothingAfterIt) {
     ScriptedScene s;
     s.host.saveShot = [](const std::filesystem::path&) { return false; };
     EXPECT_EQ(s.run("shot a.png\nframes 5\n"), ScriptResult::ShotFailed);
     EXPECT_EQ(s.frames(), 1u);
+    EXPECT_TRUE(s.world.hasQuit());
 }
 
 }  // namespace

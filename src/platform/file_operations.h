@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace beatpad {
+
+// Far above any real preferences file or script.
+inline constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
+// Far above any real scene or project document.
+inline constexpr std::size_t kDocumentFileLimit = std::size_t{16} << 20;
+
+// What reading a file gave: its bytes, or why there are none.
+struct FileRead {
+    enum class Outcome {
+        Read,
+        Missing,   // nothing at the path, or a folder on the way is a file
+        NotAFile,  // a folder, a FIFO, a device or a socket: left unopened
+        TooLarge,  // a regular file above the limit: left unread
+        Failed,    // permission denied, an I/O error, ...
+    };
+
+    Outcome outcome = Outcome::Missing;
+    std::string text;
+    // For NotAFile what is there ("a folder"); for TooLarge the limit; for
+    // Missing and Failed the system's message.
+    std::string why;
+    std::error_code error;
+
+    bool read() const { return outcome == Outcome::Read; }
+    // "is a FIFO, not a regular file", "cannot be read: Permission denied", ...
+    std::string problem() const;
+};
+
+// A file being written by a save, open under a name no other process uses.
+struct TemporaryFile {
+    int handle = -1;
+    std::filesystem::path path;
+};
+
+// The file system calls behind reading documents and saving a file
+// atomically, so that a platform can supply its own and tests can watch and
+// fail each step. One implementation per platform, chosen at build time.
+class FileOperations {
+  public:
+    virtual ~FileOperations() = default;
+
+    // Reads a regular file of at most `limit` bytes, following symbolic links.
+    // Anything else is reported without being opened or read.
+    virtual FileRead read(const std::filesystem::path& file, std::size_t limit) = 0;
+
+    virtual std::error_code createFolders(const std::filesystem::path& folder) = 0;
+    // A new, empty file in `folder` whose name starts with `prefix`. Until it
+    // is renamed or removed, removeStaleTemporaries in any process leaves it.
+    virtual std::error_code createTemporary(const std::filesystem::path& folder,
+                                            std::string_view prefix, TemporaryFile& created) = 0;
+    virtual std::error_code write(const TemporaryFile& file, std::string_view bytes) = 0;
+    // Waits until what was written is on the disk.
+    virtual std::error_code flush(const TemporaryFile& file) = 0;
+    virtual std::error_code close(const TemporaryFile& file) = 0;
+    // Replaces `to` in one step.
+    virtual std::error_code rename(const std::filesystem::path& from,
+                                   const std::filesystem::path& to) = 0;
+    // Waits until the folder's entries (a rename into it) are on the disk.
+    virtual std::error_code flushFolder(const std::filesystem::path& folder) = 0;
+    virtual std::error_code remove(const std::filesystem::path& file) = 0;
+    // Removes the files in `folder` whose names start with `prefix` and that no
+    // process is writing: those left by a save that was killed.
+    virtual void removeStaleTemporaries(const std::filesystem::path& folder,
+                                        std::string_view prefix) = 0;
+};
+
+// This platform's file operations.
+FileOperations& platformFileOperations();
+
+// platformFileOperations().read(file, limit).
+FileRead readRegularFile(const std::filesystem::path& file, std::size_t limit);
+
+}  // namespace beatpad
