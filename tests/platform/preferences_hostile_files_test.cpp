@@ -100,9 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         NotAPreferencesFile{"AFifo",
                             [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
                             "is a FIFO, not a regular file", std::nullopt},
-        NotAPreferencesFile{"DevZeroBehindALink",
-                            [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
-                            "is a character device, not a regular file", std::nullopt},
+        // A device would do as well, but a store that went wrong would move or
+        // replace it, and tests may run as root.
+        NotAPreferencesFile{"AFifoBehindALink",
+                            [](const fs::path& at) {
+                                ASSERT_EQ(::mkfifo((at.parent_path() / "fifo").c_str(), 0600), 0);
+                                fs::create_symlink("fifo", at);
+                            },
+                            "is a FIFO, not a regular file", std::nullopt},
         NotAPreferencesFile{"AFileAboveTheSizeCap",
                             [](const fs::path& at) {
                                 writeValid(at);
