@@ -159,7 +159,7 @@ bool FilePreferencesStore::trySave() {
     }
     const std::string failure = "could not save preferences to " + quoted(path_) + ": ";
     if (!leftAlone_.empty()) {
-        log::error(failure + "the file there " + leftAlone_ + " and is left as it is");
+        log::error(failure + "what is there " + leftAlone_ + "; it is left as it is");
         return false;
     }
 

@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    3,
                    {kFolderNotSaved,
-                    "error: could not save preferences to 'FOLDER/pd': the file there is a "
-                    "folder, not a regular file and is left as it is",
+                    "error: could not save preferences to 'FOLDER/pd': what is there is a "
+                    "folder, not a regular file; it is left as it is",
                     "trace: 2 prefs-save-failed"},
                    [](const fs::path& folder) {
                        EXPECT_EQ(readFile(folder / "pd/userfile"), "keep");
