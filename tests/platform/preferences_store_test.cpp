@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -303,12 +304,51 @@ TEST_F(PreferencesStoreTest, KeyThatIsNotUtf8FailsToSaveWithoutLosingIt) {
     EXPECT_TRUE(entries(dir_).empty());
 }
 
+struct SavingProcess {
+    pid_t pid = -1;
+    bool ready = false;  // it has loaded the file and is about to save
+};
+
+// Starts a process that loads the file, says it is ready and then saves in a
+// loop until it is killed, making the change that `prepare` gives it before
+// every save. It exits 4 when a save fails.
+SavingProcess startSavingProcess(
+    const fs::path& path,
+    const std::function<std::function<void()>(FilePreferencesStore&)>& prepare) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return {};
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        ScopedLogSink quiet([](LogLevel, std::string_view) {});
+        FilePreferencesStore store(path);
+        std::function<void()> change = prepare(store);
+        char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) {
+            ::_exit(5);
+        }
+        for (;;) {
+            change();
+            if (!store.trySave()) {
+                ::_exit(4);
+            }
+        }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    bool loaded = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return {child, loaded};
+}
+
 // A process killed at any moment of a save leaves either the old or the new
 // complete file. The child saves in a loop: every save writes the same counter
 // under all keys, one higher each time, so a complete file has one value under
 // all keys and a later file never has a smaller one.
 TEST_F(PreferencesStoreTest, KilledDuringSaveLosesNothing) {
-    constexpr int kKeys = 400;  // about 8 KB of JSON: several write calls' worth
+    static constexpr int kKeys = 400;  // about 8 KB of JSON: several write calls' worth
     auto keyName = [](int i) { return "key" + std::to_string(i); };
     {
         FilePreferencesStore initial(path_);
@@ -339,42 +379,26 @@ TEST_F(PreferencesStoreTest, KilledDuringSaveLosesNothing) {
     int last = 0;
     int progressed = 0;
     for (int round = 0; round < kRounds; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            ScopedLogSink quiet([](LogLevel, std::string_view) {});
-            FilePreferencesStore store(path_);
+        SavingProcess child = startSavingProcess(path_, [&](FilePreferencesStore& store) {
             if (store.values().size() != static_cast<std::size_t>(kKeys)) {
                 ::_exit(3);
             }
             int value = store.getInt("key0", -1);
-            char byte = 1;
-            if (::write(ready[1], &byte, 1) != 1) {
-                ::_exit(5);
-            }
-            for (;;) {
+            return [&store, value, &keyName]() mutable {
                 ++value;
                 for (int i = 0; i < kKeys; ++i) {
                     store.setInt(keyName(i), value);
                 }
-                if (!store.trySave()) {
-                    ::_exit(4);
-                }
-            }
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        ssize_t got = ::read(ready[0], &byte, 1);
-        ::close(ready[0]);
-        if (got == 1) {
+            };
+        });
+        ASSERT_GE(child.pid, 0);
+        if (child.ready) {
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         }
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        const pid_t pid = child.pid;
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status))
             << "child exited early with status " << WEXITSTATUS(status) << " in round " << round;
 
@@ -403,36 +427,17 @@ TEST_F(PreferencesStoreTest, KilledDuringSaveLosesNothing) {
 // that program's saves alone.
 TEST_F(PreferencesStoreTest, AStartDoesNotBreakTheSavesOfAnotherProgram) {
     writeFile(path_, R"({"ADS": 0})");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
-        ScopedLogSink quiet([](LogLevel, std::string_view) {});
-        FilePreferencesStore store(path_);
-        char byte = 1;
-        if (::write(ready[1], &byte, 1) != 1) {
-            ::_exit(5);
-        }
-        for (int value = 1;; ++value) {
-            store.setInt("ADS", value);
-            if (!store.trySave()) {
-                ::_exit(4);
-            }
-        }
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
+    SavingProcess child = startSavingProcess(path_, [](FilePreferencesStore& store) {
+        return [&store, value = 0]() mutable { store.setInt("ADS", ++value); };
+    });
+    ASSERT_TRUE(child.ready);
     int startsWithValues = 0;
     for (int start = 0; start < 2000; ++start) {
         startsWithValues += FilePreferencesStore(path_).hasKey("ADS") ? 1 : 0;
     }
-    ::kill(child, SIGKILL);
+    ::kill(child.pid, SIGKILL);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
     EXPECT_TRUE(WIFSIGNALED(status))
         << "a save of the running program failed: exit status " << WEXITSTATUS(status);
     EXPECT_EQ(startsWithValues, 2000);
