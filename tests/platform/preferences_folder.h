@@ -10,16 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "support/captured_log.h"
 
 namespace beatpad::testing {
 
 namespace fs = std::filesystem;
-
-struct LogLine {
-    LogLevel level;
-    std::string text;
-};
 
 inline void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -59,22 +54,9 @@ class PreferencesFolderTest : public ::testing::Test {
         fs::remove_all(dir_, ec);
     }
 
-    std::vector<LogLine> lines(LogLevel level) const {
-        std::vector<LogLine> out;
-        for (const LogLine& l : log_) {
-            if (l.level == level) {
-                out.push_back(l);
-            }
-        }
-        return out;
-    }
-
     fs::path dir_;
     fs::path path_;
-    std::vector<LogLine> log_;
-    ScopedLogSink sink_{[this](LogLevel level, std::string_view text) {
-        log_.push_back({level, std::string(text)});
-    }};
+    CapturedLog log_;
 };
 
 }  // namespace beatpad::testing

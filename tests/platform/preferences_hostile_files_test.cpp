@@ -65,20 +65,20 @@ TEST_P(PreferencesPathHolds, SomethingThatIsReportedAndLeftAsItIs) {
 
     FilePreferencesStore store(path_, files);
     EXPECT_TRUE(store.values().empty());
-    std::vector<LogLine> warnings = lines(LogLevel::Warning);
+    std::vector<std::string> warnings = log_.texts(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].text.find("'" + path_.string() + "' " + c.reported), std::string::npos)
-        << warnings[0].text;
-    EXPECT_NE(warnings[0].text.find("left it as it is"), std::string::npos) << warnings[0].text;
+    EXPECT_NE(warnings[0].find("'" + path_.string() + "' " + c.reported), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[0].find("left it as it is"), std::string::npos) << warnings[0];
     EXPECT_EQ(whatIsAt(path_), before);
     EXPECT_EQ(entries(dir_), folderBefore);
 
     store.setInt("ADS", 4);
     EXPECT_FALSE(store.trySave());
-    std::vector<LogLine> errors = lines(LogLevel::Error);
+    std::vector<std::string> errors = log_.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text.find(path_.string()), std::string::npos) << errors[0].text;
-    EXPECT_NE(errors[0].text.find(c.reported), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].find(path_.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reported), std::string::npos) << errors[0];
     EXPECT_EQ(whatIsAt(path_), before);
     EXPECT_EQ(entries(dir_), folderBefore);
     EXPECT_EQ(store.getInt("ADS", 0), 4);
@@ -171,7 +171,7 @@ TEST_P(SymlinkedPreferences, AreSavedThroughTheLink) {
     EXPECT_EQ(entries(dir_ / "real"), std::vector<std::string>{"prefs.json"});
     EXPECT_NE(std::find(files.calls.begin(), files.calls.end(), "create temporary in real"),
               files.calls.end());
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,7 +56,7 @@ TEST_F(SaveSteps, WriteFlushCloseRenameThenFlushTheFolder) {
     EXPECT_EQ(saveCalls(), kSave);
     EXPECT_EQ(FilePreferencesStore(path_).getInt("ADS", 0), 4);
     EXPECT_EQ(entries(dir_), Calls{"prefs.json"});
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 struct FailingStep {
@@ -85,11 +85,11 @@ TEST_P(FailedSaveStep, IsReportedAndLeavesNoTemporaryFile) {
 
     EXPECT_FALSE(store.trySave());
     EXPECT_EQ(saveCalls(), c.calls);
-    std::vector<LogLine> errors = lines(LogLevel::Error);
+    std::vector<std::string> errors = log_.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text.find(c.logged), std::string::npos) << errors[0].text;
-    EXPECT_NE(errors[0].text.find(files_.failure.message()), std::string::npos) << errors[0].text;
-    EXPECT_NE(errors[0].text.find(path_.string()), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(files_.failure.message()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(path_.string()), std::string::npos) << errors[0];
     EXPECT_EQ(entries(dir_), Calls{"prefs.json"});
     EXPECT_EQ(FilePreferencesStore(path_).getInt("ADS", 0), c.fileHolds);
     EXPECT_TRUE(store.hasUnsavedChanges());

@@ -30,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::entries;
-using testing::LogLine;
 using testing::readFile;
 using testing::writeFile;
 
@@ -39,7 +38,7 @@ class PreferencesStoreTest : public testing::PreferencesFolderTest {
     // Loads a store on `bytes` and checks that it is treated as corrupt.
     void expectCorrupt(const std::string& bytes, const char* what) {
         SCOPED_TRACE(what);
-        log_.clear();
+        log_.lines.clear();
         writeFile(path_, bytes);
         FilePreferencesStore store(path_);
         EXPECT_TRUE(store.values().empty());
@@ -48,12 +47,12 @@ class PreferencesStoreTest : public testing::PreferencesFolderTest {
         EXPECT_FALSE(fs::exists(path_));
         ASSERT_TRUE(fs::exists(store.corruptPath()));
         EXPECT_EQ(readFile(store.corruptPath()), bytes);  // moved, not rewritten
-        auto warnings = lines(LogLevel::Warning);
+        auto warnings = log_.texts(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].text.find(path_.string()), std::string::npos) << warnings[0].text;
-        EXPECT_NE(warnings[0].text.find("moved it aside"), std::string::npos) << warnings[0].text;
-        EXPECT_NE(warnings[0].text.find(store.corruptPath().string()), std::string::npos);
-        EXPECT_EQ(log_.size(), 1u);
+        EXPECT_NE(warnings[0].find(path_.string()), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("moved it aside"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(store.corruptPath().string()), std::string::npos);
+        EXPECT_EQ(log_.lines.size(), 1u);
         // Nothing changed, so nothing is written back.
         EXPECT_TRUE(store.trySave());
         EXPECT_FALSE(fs::exists(path_));
@@ -65,7 +64,7 @@ TEST_F(PreferencesStoreTest, MissingFileIsEmptyWithoutMessage) {
     EXPECT_TRUE(store.values().empty());
     EXPECT_FALSE(store.hasKey("ADS"));
     EXPECT_EQ(store.getInt("ADS", 7), 7);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
     EXPECT_FALSE(store.hasUnsavedChanges());
     store.save();
     EXPECT_FALSE(fs::exists(path_));  // nothing to write
@@ -99,7 +98,7 @@ TEST_F(PreferencesStoreTest, RoundTripThroughFile) {
     EXPECT_TRUE(again.hasKey("ADS"));
     EXPECT_FALSE(again.hasKey("ads"));
     EXPECT_FALSE(again.hasUnsavedChanges());
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, ReadsTheDocumentedFormat) {
@@ -108,14 +107,14 @@ TEST_F(PreferencesStoreTest, ReadsTheDocumentedFormat) {
     EXPECT_EQ(store.getInt("ADS", 0), 3);
     EXPECT_EQ(store.getInt("SoundIsMute", 0), 1);
     EXPECT_EQ(store.values().size(), 2u);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, EmptyObjectIsValid) {
     writeFile(path_, " {\n}\n");
     FilePreferencesStore store(path_);
     EXPECT_TRUE(store.values().empty());
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
     EXPECT_TRUE(fs::exists(path_));
 }
 
@@ -153,7 +152,7 @@ TEST_F(PreferencesStoreTest, NothingWrittenWhenUnchanged) {
     ASSERT_EQ(::stat(path_.c_str(), &again), 0);
     EXPECT_EQ(again.st_ino, changed.st_ino);
     EXPECT_EQ(again.st_mtim.tv_nsec, changed.st_mtim.tv_nsec);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, DeleteAllIsAChange) {
@@ -183,7 +182,7 @@ TEST_F(PreferencesStoreTest, CreatesMissingParentFolders) {
     store.setInt("ADS", 1);
     EXPECT_TRUE(store.trySave());
     EXPECT_EQ(FilePreferencesStore(nested).getInt("ADS", 0), 1);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(PreferencesStoreTest, CorruptFilesAreMovedAside) {
@@ -216,7 +215,7 @@ TEST_F(PreferencesStoreTest, OlderCorruptFileIsReplaced) {
     writeFile(path_, "new junk");
     FilePreferencesStore store(path_);
     EXPECT_EQ(readFile(store.corruptPath()), "new junk");
-    EXPECT_EQ(lines(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(log_.texts(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(PreferencesStoreTest, SavingAfterCorruptionWritesAFreshFile) {
@@ -240,7 +239,7 @@ TEST_F(PreferencesStoreTest, TemporaryFilesOfKilledSavesAreRemovedAndOthersKept)
     FilePreferencesStore store(path_);
     EXPECT_EQ(store.getInt("ADS", 0), 3);
     EXPECT_FALSE(store.hasKey("Half"));
-    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(log_.lines.empty());
     EXPECT_EQ(entries(dir_),
               (std::vector<std::string>{"other.json.tmp-killed00", "prefs.json", "prefs.json.tmp",
                                         running.path.filename().string()}));
@@ -268,9 +267,9 @@ TEST_F(PreferencesStoreTest, FailedSaveKeepsValuesAndReportsError) {
 
     EXPECT_FALSE(store.trySave());
     store.save();  // fails again, without throwing
-    auto errors = lines(LogLevel::Error);
+    auto errors = log_.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
     EXPECT_EQ(store.getInt("ADS", 0), 4);
     EXPECT_TRUE(store.hasUnsavedChanges());
     EXPECT_EQ(readFile(folder), "a file where the folder should be");
@@ -286,12 +285,12 @@ TEST_F(PreferencesStoreTest, FolderThatCannotBeCreatedIsAnError) {
     writeFile(dir_ / "plain-file", "x");
     fs::path file = dir_ / "plain-file" / "sub" / "prefs.json";
     FilePreferencesStore store(file);
-    EXPECT_TRUE(log_.empty());  // no file there: nothing to move aside
+    EXPECT_TRUE(log_.lines.empty());  // no file there: nothing to move aside
     store.setInt("ADS", 1);
     EXPECT_FALSE(store.trySave());
-    auto errors = lines(LogLevel::Error);
+    auto errors = log_.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text.find(file.string()), std::string::npos) << errors[0].text;
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
     EXPECT_EQ(store.getInt("ADS", 0), 1);
 }
 
@@ -299,7 +298,7 @@ TEST_F(PreferencesStoreTest, KeyThatIsNotUtf8FailsToSaveWithoutLosingIt) {
     FilePreferencesStore store(path_);
     store.setInt("bad\xff", 1);
     EXPECT_FALSE(store.trySave());
-    EXPECT_EQ(lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log_.texts(LogLevel::Error).size(), 1u);
     EXPECT_EQ(store.getInt("bad\xff", 0), 1);
     EXPECT_TRUE(entries(dir_).empty());
 }
@@ -402,9 +401,9 @@ TEST_F(PreferencesStoreTest, KilledDuringSaveLosesNothing) {
         ASSERT_TRUE(WIFSIGNALED(status))
             << "child exited early with status " << WEXITSTATUS(status) << " in round " << round;
 
-        log_.clear();
+        log_.lines.clear();
         FilePreferencesStore store(path_);
-        ASSERT_TRUE(log_.empty()) << "round " << round << ": " << log_[0].text;
+        ASSERT_TRUE(log_.lines.empty()) << "round " << round << ": " << log_.lines[0].text;
         ASSERT_EQ(entries(dir_), (std::vector<std::string>{"prefs.json", "probe.json"}))
             << "round " << round << ": the killed save's temporary file is removed";
         ASSERT_EQ(store.values().size(), static_cast<std::size_t>(kKeys)) << "round " << round;
@@ -441,7 +440,7 @@ TEST_F(PreferencesStoreTest, AStartDoesNotBreakTheSavesOfAnotherProgram) {
     EXPECT_TRUE(WIFSIGNALED(status))
         << "a save of the running program failed: exit status " << WEXITSTATUS(status);
     EXPECT_EQ(startsWithValues, 2000);
-    EXPECT_TRUE(log_.empty()) << log_.front().text;
+    EXPECT_TRUE(log_.lines.empty()) << log_.lines.front().text;
 }
 
 TEST(MemoryPreferencesStoreTest, SameSemanticsWithoutFile) {
