@@ -254,7 +254,7 @@ class ProgramRun {
     // After the run: false when it quit with changes the preferences file did
     // not take.
     bool preferencesSaved() const {
-        return !world_.hasQuit() || !trackedPreferences().hasUnsavedChanges();
+        return !world_.hasQuit() || !preferences_->hasUnsavedChanges();
     }
 
   private:
@@ -262,23 +262,16 @@ class ProgramRun {
         return pump.closeRequested() || hangup_.received();
     }
 
-    const TrackedPreferencesStore& trackedPreferences() const {
-        return filePreferences_ ? static_cast<const TrackedPreferencesStore&>(*filePreferences_)
-                                : *memoryPreferences_;
-    }
-
     void usePreferences() {
         std::optional<fs::path> file =
             options_.preferences ? options_.preferences : defaultPreferencesFile();
         if (file) {
-            filePreferences_ = std::make_unique<FilePreferencesStore>(*file);
-            tracedPreferences_ =
-                std::make_unique<TracedPreferencesStore>(*filePreferences_, world_.trace());
+            preferences_ = std::make_unique<FilePreferencesStore>(*file);
         } else {
-            memoryPreferences_ = std::make_unique<MemoryPreferencesStore>();
-            tracedPreferences_ =
-                std::make_unique<TracedPreferencesStore>(*memoryPreferences_, world_.trace());
+            preferences_ = std::make_unique<MemoryPreferencesStore>();
         }
+        tracedPreferences_ =
+            std::make_unique<TracedPreferencesStore>(*preferences_, world_.trace());
         world_.setPreferences(*tracedPreferences_);
     }
 
@@ -315,8 +308,7 @@ class ProgramRun {
     ComponentRegistry registry_;
     JsonSceneSource scenes_;
     ButtonSystem buttons_;
-    std::unique_ptr<FilePreferencesStore> filePreferences_;
-    std::unique_ptr<MemoryPreferencesStore> memoryPreferences_;
+    std::unique_ptr<TrackedPreferencesStore> preferences_;
     std::unique_ptr<TracedPreferencesStore> tracedPreferences_;
     std::unique_ptr<SimulatedAdvertising> advertising_;
 };
