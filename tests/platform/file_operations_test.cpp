@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/file_operations.h"
+#include "platform/scene_data/json_document.h"
 #include "preferences_folder.h"
 
 namespace beatpad::testing {
@@ -94,6 +95,24 @@ TEST_F(ReadRegularFileLimit, IsSaidInMebibytes) {
     EXPECT_EQ(readRegularFile(file, kSmallFileLimit).text.size(), kSmallFileLimit);
     fs::resize_file(file, kSmallFileLimit + 1);
     EXPECT_EQ(readRegularFile(file, kSmallFileLimit).problem(), "is larger than 1 MiB");
+}
+
+// Scene and project documents are read the same way, with a larger cap.
+TEST_F(ReadRegularFileLimit, HoldsForSceneAndProjectDocuments) {
+    fs::path fifo = dir_ / "scene.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::path large = dir_ / "project.json";
+    write(large, "{}");
+    fs::resize_file(large, kDocumentFileLimit + 1);
+    for (const auto& [file, problem] :
+         {std::pair{fifo, "is a FIFO, not a regular file"}, {large, "is larger than 16 MiB"}}) {
+        try {
+            readTextFile(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const SceneDataError& e) {
+            EXPECT_EQ(e.message(), problem);
+        }
+    }
 }
 
 }  // namespace
