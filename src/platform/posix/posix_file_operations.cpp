@@ -113,7 +113,7 @@ class PosixFileOperations final : public FileOperations {
                 }
                 return lastError();
             }
-            int lock = ::dup(fd);
+            int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
             if (lock < 0) {
                 std::error_code error = lastError();
                 ::close(fd);
