@@ -6,8 +6,8 @@
 #include "platform/camera.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
+#include "transitions/orders/transition_order_all_at_once.h"
 #include "transitions/transition_block.h"
-#include "transitions/transition_order_all_at_once.h"
 #include "workload_curves.h"
 
 namespace beatpad::bench {

@@ -3,7 +3,6 @@
 #include "platform/camera.h"
 #include "platform/scene_data/component_registry.h"
 #include "transitions/transition_block.h"
-#include "transitions/transition_order_all_at_once.h"
 #include "transitions/transition_setup.h"
 #include "transitions/transitioner.h"
 
@@ -91,8 +90,6 @@ void registerTransitionComponents(ComponentRegistry& registry) {
                         "1.0 being fully visible). You want this to end at 1.0 for the transition "
                         "to look good."})
         .handler("StartTransition", &TransitionBlock::StartTransition);
-
-    registry.add<TransitionOrderAllAtOnce>("TransitionOrderAllAtOnce");
 }
 
 }  // namespace beatpad

@@ -4,7 +4,7 @@ namespace beatpad {
 
 class ComponentRegistry;
 
-// The controller, the grid set-up, the block and the all-at-once order, with
+// The controller, the grid set-up and the block, with
 // their settings for scene data.
 void registerTransitionComponents(ComponentRegistry& registry);
 

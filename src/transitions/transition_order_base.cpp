@@ -1,10 +1,12 @@
 #include "transitions/transition_order_base.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/missing_reference_error.h"
+#include "platform/random_source.h"
 #include "platform/scene_object.h"
 #include "platform/transform.h"
 #include "platform/world.h"
@@ -72,7 +74,7 @@ void TransitionOrderBase::Setup(std::int32_t columns, std::int32_t rows, float b
             _startOrthographicSize = camera.orthographicSize;
         }
     } else {
-        log::warning("You need to add transition blocks to the _transitionBlocksOrder list");
+        log::warning(std::string(EmptyQueueWarning));
     }
 }
 
@@ -122,6 +124,25 @@ void TransitionOrderBase::EnqueueGroup(TransitionBlockList group) {
 
 void TransitionOrderBase::EnqueueBlock(TransitionBlock* block) {
     EnqueueGroup(TransitionBlockList{block});
+}
+
+void TransitionOrderBase::BlockQueue::add(GridCell cell) {
+    open_.push_back(order_._blocks[cell.row][cell.column]);
+}
+
+void TransitionOrderBase::BlockQueue::endGroup() {
+    order_.EnqueueGroup(std::exchange(open_, {}));
+}
+
+void TransitionOrderBase::BlockQueue::reserve(std::size_t cells) {
+    open_.reserve(open_.size() + cells);
+}
+
+const RandomDraw& TransitionOrderBase::SharedDraw() {
+    static const RandomDraw draw = [](int min, int max) {
+        return RandomSource::shared().range(min, max);
+    };
+    return draw;
 }
 
 bool TransitionOrderBase::IsInGrid(std::int32_t x, std::int32_t y) const {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "transitions/array_2d.h"
+#include "transitions/grid_cells.h"
 #include "transitions/transition_type.h"
 
 namespace beatpad {
@@ -20,7 +23,8 @@ class TransitionBlock;
 using TransitionBlockList = std::vector<TransitionBlock*>;
 
 // The component on the grid object of one transition. Setup clones one block
-// per cell, the concrete order fills the group queue in OnSetup, and
+// per cell, the concrete order fills the group queue in OnSetup (most by
+// listing their geometry's groups of cells through EnqueueGroupsOf), and
 // SetPercent starts the queued groups as the progress passes their thresholds.
 // While it lives it keeps the grid's size in step with an orthographic camera.
 //
@@ -29,6 +33,10 @@ using TransitionBlockList = std::vector<TransitionBlock*>;
 // is.
 class TransitionOrderBase : public Component {
   public:
+    // Logged by a set-up that queued no group.
+    static constexpr std::string_view EmptyQueueWarning =
+        "You need to add transition blocks to the _transitionBlocksOrder list";
+
     void Setup(std::int32_t columns, std::int32_t rows, float blockSize,
                TransitionType transitionType, const SceneObject& blockTemplate, Camera& camera);
     void SetPercent(float percent);
@@ -49,6 +57,14 @@ class TransitionOrderBase : public Component {
 
     void EnqueueGroup(TransitionBlockList group);
     void EnqueueBlock(TransitionBlock* block);
+    // Queues the groups that order lists for this grid, each cell standing for
+    // its block; Random options are resolved in place from the shared random
+    // source.
+    template <class Options>
+    void EnqueueGroupsOf(OrderGroups<Options> order, Options& options) {
+        BlockQueue queue(*this);
+        order(GridSize{_width, _height}, options, SharedDraw(), queue);
+    }
     // x is a column index, y a row index.
     bool IsInGrid(std::int32_t x, std::int32_t y) const;
 
@@ -62,6 +78,21 @@ class TransitionOrderBase : public Component {
     std::int32_t _centerY = 0;
 
   private:
+    // Turns listed cells into groups of their blocks; a cell outside the grid
+    // throws std::out_of_range.
+    class BlockQueue final : public CellGroupSink {
+      public:
+        explicit BlockQueue(TransitionOrderBase& order) : order_(order) {}
+        void add(GridCell cell) override;
+        void endGroup() override;
+        void reserve(std::size_t cells) override;
+
+      private:
+        TransitionOrderBase& order_;
+        TransitionBlockList open_;
+    };
+
+    static const RandomDraw& SharedDraw();
     TransitionBlock* CreateBlock(std::int32_t row, std::int32_t column, float xOffset,
                                  float yOffset, const SceneObject& blockTemplate);
     void StartGroup(const TransitionBlockList& group);

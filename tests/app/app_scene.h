@@ -16,8 +16,8 @@
 #include "platform/world.h"
 #include "support/captured_log.h"
 #include "support/fake_advertising.h"
+#include "transitions/orders/transition_order_all_at_once.h"
 #include "transitions/transition_block.h"
-#include "transitions/transition_order_all_at_once.h"
 #include "transitions/transitioner.h"
 
 namespace beatpad::testing {

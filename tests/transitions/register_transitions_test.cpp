@@ -8,7 +8,6 @@
 
 #include "platform/scene_data/component_registry.h"
 #include "transition_test_scene.h"
-#include "transitions/transition_order_all_at_once.h"
 #include "transitions/transition_setup.h"
 #include "transitions/transitioner.h"
 
@@ -100,18 +99,12 @@ TEST(RegisterTransitions, BlockOffersOnlyItsCurves) {
                                                "_rotationOverTime", "_alphaOverTime"}));
 }
 
-TEST(RegisterTransitions, SetupAndAllAtOnceCanBeCreatedByName) {
+TEST(RegisterTransitions, SetupCanBeCreatedByName) {
     const ComponentRegistry registry = transitionRegistry();
-    for (const char* name : {"TransitionSetup", "TransitionOrderAllAtOnce"}) {
-        const RegisteredType* type = registry.find(name);
-        ASSERT_NE(type, nullptr) << name;
-        std::unique_ptr<Component> made(type->create());
-        EXPECT_NE(made, nullptr);
-    }
-    EXPECT_NE(
-        dynamic_cast<TransitionOrderBase*>(
-            std::unique_ptr<Component>(registry.find("TransitionOrderAllAtOnce")->create()).get()),
-        nullptr);
+    const RegisteredType* type = registry.find("TransitionSetup");
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<Component> made(type->create());
+    EXPECT_NE(made, nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "transition_test_scene.h"
-#include "transitions/transition_order_all_at_once.h"
+#include "transitions/orders/transition_order_all_at_once.h"
 
 namespace beatpad {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "transition_test_scene.h"
-#include "transitions/transition_order_all_at_once.h"
+#include "transitions/orders/transition_order_all_at_once.h"
 #include "transitions/transition_order_base.h"
 
 namespace beatpad {

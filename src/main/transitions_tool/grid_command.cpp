@@ -16,20 +16,27 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "transitions/orders/transition_order_all_at_once.h"
 #include "transitions/transition_block.h"
-#include "transitions/transition_order_all_at_once.h"
 #include "transitions/transition_setup.h"
 
 namespace beatpad {
 namespace {
 
+// Far beyond any scene's camera either way, and near enough to 1 that the
+// grid's size in floats stays finite and its row count exact.
+constexpr float kMinLength = 0.001f;
+constexpr float kMaxLength = 1000000.0f;
+
 constexpr std::string_view kUsage =
     "usage: beatpad-transitions grid --ortho-size S --aspect A --width N\n"
     "           [--perspective --fov DEG --near D]\n"
-    "  S > 0: orthographic size (also sizes the blocks of a perspective camera)\n"
+    "  S: orthographic size from 0.001 to 1000000 (also sizes the blocks of a\n"
+    "     perspective camera)\n"
     "  A: aspect ratio, width / height, from 0.1 to 10\n"
     "  N: width in blocks, from 1 to 60\n"
-    "  DEG: vertical field of view in degrees, above 0 and below 180; D > 0: near clip plane\n";
+    "  DEG: vertical field of view in degrees, above 0 and below 180\n"
+    "  D: near clip plane, above 0 and at most 1000000\n";
 
 struct CameraArguments {
     float orthographicSize = 0.0f;
@@ -41,8 +48,8 @@ struct CameraArguments {
 };
 
 void check(const CameraArguments& a, bool fovGiven, bool nearGiven) {
-    if (!(a.orthographicSize > 0.0f)) {
-        throw UsageError("--ortho-size must be above 0");
+    if (!(a.orthographicSize >= kMinLength && a.orthographicSize <= kMaxLength)) {
+        throw UsageError("--ortho-size must lie from 0.001 to 1000000");
     }
     if (!(a.aspect >= 0.1f && a.aspect <= 10.0f)) {
         throw UsageError("--aspect must lie from 0.1 to 10");
@@ -56,8 +63,8 @@ void check(const CameraArguments& a, bool fovGiven, bool nearGiven) {
     if (a.perspective && !(a.fieldOfView > 0.0f && a.fieldOfView < 180.0f)) {
         throw UsageError("--fov must lie above 0 and below 180");
     }
-    if (a.perspective && !(a.nearClipPlane > 0.0f)) {
-        throw UsageError("--near must be above 0");
+    if (a.perspective && !(a.nearClipPlane > 0.0f && a.nearClipPlane <= kMaxLength)) {
+        throw UsageError("--near must lie above 0 and at most 1000000");
     }
 }
 

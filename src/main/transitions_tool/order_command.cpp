@@ -1,5 +1,5 @@
-// beatpad-transitions order: sets one reveal order up on a W x H grid through
-// the real Setup and prints its group queue, as a picture or as lists.
+// beatpad-transitions order: lists the groups of one reveal order on a W x H
+// grid, from the order's own geometry, as a picture or as lists.
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -7,17 +7,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "command_line.h"
 #include "commands.h"
 #include "order_kinds.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
-#include "transitions/orders/order_probe.h"
+#include "transitions/orders/cell_group_list.h"
+#include "transitions/transition_order_base.h"
 
 namespace beatpad {
 namespace {
+
+// A million cells: a picture of some megabytes, listed in well under a second
+// by every order, and far more than any grid a screen shows.
+constexpr std::int64_t kMaxCells = 1 << 20;
 
 constexpr std::string_view kUsage =
     "usage: beatpad-transitions order NAME --width W --height H [--corner V] [--side V]\n"
@@ -25,7 +29,8 @@ constexpr std::string_view kUsage =
     "  NAME: all-at-once, checkerboard, corner-wipe, diamond, lines, random, side-wipe,\n"
     "        spiral, teeth\n"
     "  V: a value name (TopLeft, Top, Vertical, Outward, CounterClockwise, Random, ...)\n"
-    "     or an integer, stored as it is\n";
+    "     or an integer, stored as it is\n"
+    "  W, H: at least 1, with W x H at most 1048576 cells\n";
 
 void printLogToStandardError(LogLevel level, std::string_view text) {
     std::cerr << logLevelName(level) << ": " << text << '\n';
@@ -52,18 +57,29 @@ int runOrderCommand(int argc, char** argv) {
         if (width < 1 || height < 1) {
             throw UsageError("--width and --height must be at least 1");
         }
+        if (std::int64_t{width} * height > kMaxCells) {
+            throw UsageError("--width x --height must be at most " + std::to_string(kMaxCells) +
+                             " cells");
+        }
         const OrderKind& kind = findOrderKind(name);
+        OrderOptionValues values = readOrderOptions(kind, options);
         if (seed) {
             RandomSource::shared().seed(*seed);
         }
         ScopedLogSink sink(printLogToStandardError);
-        OrderProbe probe;
-        TransitionOrderBase& order = kind.add(probe.addGrid(), options);
-        const std::vector<CellGroup> groups = probe.setup(order, width, height);
-        if (const std::string resolved = kind.describe(order); !resolved.empty()) {
+        const GridSize size{width, height};
+        CellGroupList groups;
+        kind.listGroups(
+            size, values, [](int min, int max) { return RandomSource::shared().range(min, max); },
+            groups);
+        // As the order's component says when it is set up with nothing to start.
+        if (groups.groupCount() == 0) {
+            log::warning(std::string(TransitionOrderBase::EmptyQueueWarning));
+        }
+        if (const std::string resolved = describeOptions(kind, values); !resolved.empty()) {
             std::cerr << "resolved: " << resolved << '\n';
         }
-        std::cout << (list ? groupList(groups) : groupPicture(groups, width, height));
+        std::cout << (list ? groupList(groups) : groupPicture(groups, size));
         return 0;
     });
 }

@@ -1,22 +1,17 @@
 #pragma once
 
 #include <cstdint>
-
 #include <optional>
-#include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include "command_line.h"
+
+#include "transitions/orders/order_catalogue.h"
 
 namespace CLI {
 class App;
 }
 
 namespace beatpad {
-
-class SceneObject;
-class TransitionOrderBase;
 
 // The order options as given: value names or numbers, not yet read.
 struct OrderOptionArguments {
@@ -29,19 +24,13 @@ struct OrderOptionArguments {
 // --corner, --side, --direction and --blocks-per-group.
 void addOrderOptionFlags(CLI::App& app, OrderOptionArguments& arguments);
 
-// One reveal order as the tool names it on its command lines.
-struct OrderKind {
-    std::string_view name;
-    // Adds the order to the object with the given options; UsageError for an
-    // option the order does not take or a value it cannot read.
-    TransitionOrderBase& (*add)(SceneObject& object, const OrderOptionArguments& arguments);
-    // "NAME=VALUE ..." of the options as an order of this kind holds them;
-    // empty for a kind without options.
-    std::string (*describe)(const TransitionOrderBase& order);
-};
-
-std::span<const OrderKind> orderKinds();
-// UsageError for a name that is none of them.
+// UsageError for a name that is none of the catalogue's.
 const OrderKind& findOrderKind(std::string_view name);
+
+// The kind's defaults with the given options in their place; UsageError for
+// an option the order does not take or a value it cannot read. A value is
+// one of the option's names or any 32-bit integer, which reaches the order as
+// it is stored.
+OrderOptionValues readOrderOptions(const OrderKind& kind, const OrderOptionArguments& arguments);
 
 }  // namespace beatpad

@@ -122,6 +122,8 @@ int runPreviewCommand(int argc, char** argv) {
             throw UsageError("preview all takes no order options");
         }
         const OrderKind* single = all ? nullptr : &findOrderKind(name);
+        const OrderOptionValues singleOptions =
+            single != nullptr ? readOrderOptions(*single, options) : OrderOptionValues{};
 
         if (seed) {
             RandomSource::shared().seed(*seed);
@@ -134,7 +136,7 @@ int runPreviewCommand(int argc, char** argv) {
 
         if (single != nullptr) {
             const TransitionRecording recording =
-                recordTransition(*single, options, settings, video, renderer);
+                recordTransition(*single, singleOptions, settings, video, renderer);
             if (!recording.resolvedOptions.empty()) {
                 std::cerr << "resolved: " << recording.resolvedOptions << '\n';
             }
@@ -145,9 +147,10 @@ int runPreviewCommand(int argc, char** argv) {
         std::filesystem::create_directories(out);
         std::vector<TransitionRecording> recordings;
         std::vector<ContactSheetEntry> sheet;
-        recordings.reserve(orderKinds().size());
-        for (const OrderKind& kind : orderKinds()) {
-            recordings.push_back(recordTransition(kind, {}, settings, video, renderer));
+        recordings.reserve(orderCatalogue().size());
+        for (const OrderKind& kind : orderCatalogue()) {
+            recordings.push_back(
+                recordTransition(kind, kind.defaults(), settings, video, renderer));
             writeGif(recordings.back(), framesPerSecond, out / (std::string(kind.name) + ".gif"));
             sheet.push_back({std::string(kind.name), &recordings.back()});
         }

@@ -77,7 +77,7 @@ class CapturingHooks : public FrameHooks {
 
 }  // namespace
 
-TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionArguments& options,
+TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionValues& options,
                                      const RecordingSettings& settings, SdlVideo& video,
                                      SdlRenderer& renderer) {
     TransitionRecording recording;
@@ -103,7 +103,7 @@ TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionArg
     block.addComponent<SpriteRenderer>();
     setBlockCurves(block.addComponent<TransitionBlock>());
     SceneObject& orderTemplate = *world.createObject("Order", &templates.transform());
-    kind.add(orderTemplate, options);
+    kind.addComponent(orderTemplate, options);
 
     Transitioner& transitioner = world.createObject("Transitioner")->addComponent<Transitioner>();
     transitioner._transitionCamera = &camera;
@@ -121,7 +121,7 @@ TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionArg
     }
     // The grid, cloned from the template, holds the options as resolved.
     if (const auto* grid = world.findActiveComponent<TransitionOrderBase>()) {
-        recording.resolvedOptions = kind.describe(*grid);
+        recording.resolvedOptions = describeOptions(kind, kind.valuesOf(*grid));
     }
 
     // The grid is built at once; its progress starts at the first fixed step

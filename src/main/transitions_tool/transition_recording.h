@@ -33,7 +33,7 @@ struct TransitionRecording {
 // and blocks, in a small scene of its own (a backdrop of four coloured pads
 // under an orthographic camera), and keeps every frame the renderer draws
 // until the transition has finished. The view is the video's size.
-TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionArguments& options,
+TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionValues& options,
                                      const RecordingSettings& settings, SdlVideo& video,
                                      SdlRenderer& renderer);
 

@@ -4,18 +4,17 @@
 #include <string>
 
 #include "platform/log.h"
-#include "transitions/orders/random_draw.h"
 
 namespace beatpad {
 namespace {
 
 template <class Option>
-void resolve(Option& option) {
+void resolve(Option& option, const RandomDraw& draw) {
     const auto count = static_cast<std::int32_t>(Option::Random);
     if (option != Option::Random) {
         return;
     }
-    const std::int32_t drawn = drawRandom(0, count);
+    const std::int32_t drawn = draw(0, count);
     // One unsigned comparison also turns a negative number away.
     if (static_cast<std::uint32_t>(drawn) < static_cast<std::uint32_t>(count)) {
         option = static_cast<Option>(drawn);
@@ -27,20 +26,20 @@ void resolve(Option& option) {
 
 }  // namespace
 
-void OptionRandomizer::ResolveRandom(StartCorner& option) {
-    resolve(option);
+void OptionRandomizer::ResolveRandom(StartCorner& option, const RandomDraw& draw) {
+    resolve(option, draw);
 }
-void OptionRandomizer::ResolveRandom(StartSide& option) {
-    resolve(option);
+void OptionRandomizer::ResolveRandom(StartSide& option, const RandomDraw& draw) {
+    resolve(option, draw);
 }
-void OptionRandomizer::ResolveRandom(LineDirection& option) {
-    resolve(option);
+void OptionRandomizer::ResolveRandom(LineDirection& option, const RandomDraw& draw) {
+    resolve(option, draw);
 }
-void OptionRandomizer::ResolveRandom(DiamondDirection& option) {
-    resolve(option);
+void OptionRandomizer::ResolveRandom(DiamondDirection& option, const RandomDraw& draw) {
+    resolve(option, draw);
 }
-void OptionRandomizer::ResolveRandom(SpiralDirection& option) {
-    resolve(option);
+void OptionRandomizer::ResolveRandom(SpiralDirection& option, const RandomDraw& draw) {
+    resolve(option, draw);
 }
 
 }  // namespace beatpad

@@ -4,8 +4,7 @@ namespace beatpad {
 
 class ComponentRegistry;
 
-// The reveal orders of this folder, with their option fields. All-at-once is
-// registered with the rest of the transition engine.
+// The reveal orders of the catalogue, with their option fields.
 void registerTransitionOrders(ComponentRegistry& registry);
 
 }  // namespace beatpad

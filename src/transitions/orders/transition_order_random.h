@@ -1,17 +1,15 @@
 #pragma once
 
-#include <cstdint>
-
+#include "transitions/orders/random_groups.h"
 #include "transitions/transition_order_base.h"
 
 namespace beatpad {
 
 // Groups of _blocksPerGroup blocks drawn at random without replacement; the
 // last group takes what is left. A setting below 1 counts as 1.
-class TransitionOrderRandom : public TransitionOrderBase {
+// randomGroups lists the groups; its options are the fields.
+class TransitionOrderRandom : public TransitionOrderBase, public RandomOrderOptions {
   public:
-    std::int32_t _blocksPerGroup = 1;
-
     void OnSetup() override;
 };
 

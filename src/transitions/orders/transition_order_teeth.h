@@ -1,16 +1,15 @@
 #pragma once
 
-#include "transitions/orders/option_enums.h"
+#include "transitions/orders/teeth_groups.h"
 #include "transitions/transition_order_base.h"
 
 namespace beatpad {
 
 // A sweep in which neighbouring rows (Horizontal) or columns (Vertical) run
 // in opposite directions, so that they interlock.
-class TransitionOrderTeeth : public TransitionOrderBase {
+// teethGroups lists the groups; its options are the fields.
+class TransitionOrderTeeth : public TransitionOrderBase, public TeethOptions {
   public:
-    LineDirection _direction{};
-
     void OnSetup() override;
 };
 

@@ -1,4 +1,4 @@
-#include "transitions/orders/transition_order_checker_board.h"
+#include "transitions/orders/checker_board_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 namespace beatpad {
 namespace {
 
-using testing::SetUpOrder;
+using testing::ListedOrder;
+using Listed = ListedOrder<NoOrderOptions>;
 
 struct PictureCase {
     std::int32_t columns;
@@ -32,21 +33,19 @@ TEST(CheckerBoardOrder, OddCellsStartBeforeEvenOnes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
-        SetUpOrder<TransitionOrderCheckerBoard> grid(c.columns, c.rows);
+        const Listed grid(checkerBoardGroups, c.columns, c.rows);
         EXPECT_EQ(grid.picture(), c.picture);
     }
 }
 
 TEST(CheckerBoardOrder, ListsRunColumnByColumnFromTheLeftEachFromTheBottom) {
-    SetUpOrder<TransitionOrderCheckerBoard> grid(5, 3);
-    EXPECT_EQ(groupList(grid.groups),
+    EXPECT_EQ(Listed(checkerBoardGroups, 5, 3).text(),
               "1: 1,0 0,1 2,1 1,2 0,3 2,3 1,4\n"
               "2: 0,0 2,0 1,1 0,2 2,2 1,3 0,4 2,4\n");
 }
 
 TEST(CheckerBoardOrder, SingleBlockMakesOneGroupBecauseTheEmptyOddListIsDropped) {
-    SetUpOrder<TransitionOrderCheckerBoard> grid(1, 1);
-    EXPECT_EQ(groupList(grid.groups), "1: 0,0\n");
+    EXPECT_EQ(Listed(checkerBoardGroups, 1, 1).text(), "1: 0,0\n");
 }
 
 }  // namespace

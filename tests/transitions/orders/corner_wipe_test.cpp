@@ -1,4 +1,4 @@
-#include "transitions/orders/transition_order_corner_wipe.h"
+#include "transitions/orders/corner_wipe_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,9 @@ namespace beatpad {
 namespace {
 
 using testing::CapturedLog;
+using testing::ListedOrder;
 using testing::ScriptedDraws;
-using testing::SetUpOrder;
+using testing::unexpectedDraw;
 
 struct CornerCase {
     std::int32_t corner;  // as stored, so numbers outside the enumeration fit
@@ -21,11 +22,10 @@ struct CornerCase {
     std::string picture;
 };
 
-SetUpOrder<TransitionOrderCornerWipe> setUpCornerWipe(std::int32_t corner, std::int32_t columns,
-                                                      std::int32_t rows) {
-    return SetUpOrder<TransitionOrderCornerWipe>(columns, rows, [&](TransitionOrderCornerWipe& o) {
-        o._transitionStartCorner = static_cast<StartCorner>(corner);
-    });
+ListedOrder<CornerWipeOptions> setUpCornerWipe(std::int32_t corner, std::int32_t columns,
+                                               std::int32_t rows,
+                                               const RandomDraw& draw = unexpectedDraw) {
+    return {cornerWipeGroups, columns, rows, {static_cast<StartCorner>(corner)}, draw};
 }
 
 TEST(CornerWipeOrder, OneGroupPerDiagonalFromTheStartCorner) {
@@ -74,7 +74,7 @@ TEST(CornerWipeOrder, OneGroupPerDiagonalFromTheStartCorner) {
 
 TEST(CornerWipeOrder, DiagonalsListTheirCellsFromTheBottomRowUp) {
     auto topLeft = setUpCornerWipe(0, 5, 3);
-    EXPECT_EQ(groupList(topLeft.groups),
+    EXPECT_EQ(topLeft.text(),
               "1: 2,0\n"
               "2: 1,0 2,1\n"
               "3: 0,0 1,1 2,2\n"
@@ -83,7 +83,7 @@ TEST(CornerWipeOrder, DiagonalsListTheirCellsFromTheBottomRowUp) {
               "6: 0,3 1,4\n"
               "7: 0,4\n");
     auto topRight = setUpCornerWipe(1, 5, 3);
-    EXPECT_EQ(groupList(topRight.groups),
+    EXPECT_EQ(topRight.text(),
               "1: 2,4\n"
               "2: 1,4 2,3\n"
               "3: 0,4 1,3 2,2\n"
@@ -93,10 +93,10 @@ TEST(CornerWipeOrder, DiagonalsListTheirCellsFromTheBottomRowUp) {
               "7: 0,0\n");
 }
 
-TEST(CornerWipeOrder, RandomCornerIsDrawnOnceAndKeptInTheField) {
+TEST(CornerWipeOrder, RandomCornerIsDrawnOnceAndResolvedInTheOptions) {
     ScriptedDraws draws({1});
-    auto grid = setUpCornerWipe(static_cast<std::int32_t>(StartCorner::Random), 5, 3);
-    EXPECT_EQ(grid.order._transitionStartCorner, StartCorner::TopRight);
+    auto grid = setUpCornerWipe(static_cast<std::int32_t>(StartCorner::Random), 5, 3, draws.draw());
+    EXPECT_EQ(grid.options._transitionStartCorner, StartCorner::TopRight);
     EXPECT_EQ(grid.groups.front(), (CellGroup{{2, 4}}));
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 4}}));
 }

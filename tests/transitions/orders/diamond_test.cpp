@@ -1,4 +1,4 @@
-#include "transitions/orders/transition_order_diamond.h"
+#include "transitions/orders/diamond_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,14 @@
 namespace beatpad {
 namespace {
 
+using testing::ListedOrder;
 using testing::ScriptedDraws;
-using testing::SetUpOrder;
+using testing::unexpectedDraw;
 
-SetUpOrder<TransitionOrderDiamond> setUpDiamond(std::int32_t direction, std::int32_t columns,
-                                                std::int32_t rows) {
-    return SetUpOrder<TransitionOrderDiamond>(columns, rows, [&](TransitionOrderDiamond& o) {
-        o._direction = static_cast<DiamondDirection>(direction);
-    });
+ListedOrder<DiamondOptions> setUpDiamond(std::int32_t direction, std::int32_t columns,
+                                         std::int32_t rows,
+                                         const RandomDraw& draw = unexpectedDraw) {
+    return {diamondGroups, columns, rows, {static_cast<DiamondDirection>(direction)}, draw};
 }
 
 struct DiamondCase {
@@ -65,26 +65,27 @@ TEST(DiamondOrder, RingsAroundTheCentreRunOutwardOrInward) {
 }
 
 TEST(DiamondOrder, RingsListTheirEdgesInTurnWithEachTipTwice) {
-    EXPECT_EQ(groupList(setUpDiamond(1, 5, 3).groups),
+    EXPECT_EQ(setUpDiamond(1, 5, 3).text(),
               "1: 1,2\n"
               "2: 1,3 1,1 1,1 1,3 2,2 2,2 0,2 0,2\n"
               "3: 1,4 1,0 1,0 1,4 2,3 2,1 0,1 0,3\n"
               "4: 2,4 2,0 0,0 0,4\n");
-    EXPECT_EQ(groupList(setUpDiamond(0, 5, 3).groups),
+    EXPECT_EQ(setUpDiamond(0, 5, 3).text(),
               "1: 2,4 2,0 0,0 0,4\n"
               "2: 1,4 1,0 1,0 1,4 2,3 2,1 0,1 0,3\n"
               "3: 1,3 1,1 1,1 1,3 2,2 2,2 0,2 0,2\n"
               "4: 1,2\n");
-    EXPECT_EQ(groupList(setUpDiamond(1, 5, 1).groups),
+    EXPECT_EQ(setUpDiamond(1, 5, 1).text(),
               "1: 0,2\n"
               "2: 0,3 0,1 0,1 0,3\n"
               "3: 0,4 0,0 0,0 0,4\n");
 }
 
-TEST(DiamondOrder, RandomDirectionIsDrawnOnceAndKeptInTheField) {
+TEST(DiamondOrder, RandomDirectionIsDrawnOnceAndResolvedInTheOptions) {
     ScriptedDraws draws({1});
-    auto grid = setUpDiamond(static_cast<std::int32_t>(DiamondDirection::Random), 5, 3);
-    EXPECT_EQ(grid.order._direction, DiamondDirection::Outward);
+    auto grid =
+        setUpDiamond(static_cast<std::int32_t>(DiamondDirection::Random), 5, 3, draws.draw());
+    EXPECT_EQ(grid.options._direction, DiamondDirection::Outward);
     EXPECT_EQ(grid.groups.front(), (CellGroup{{1, 2}}));
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 2}}));
 }

@@ -1,4 +1,4 @@
-#include "transitions/orders/transition_order_lines.h"
+#include "transitions/orders/lines_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@ namespace beatpad {
 namespace {
 
 using testing::CapturedLog;
-using testing::kEmptyQueueWarning;
+using testing::ListedOrder;
 using testing::LogLine;
 using testing::ScriptedDraws;
-using testing::SetUpOrder;
+using testing::unexpectedDraw;
 
 struct LinesCase {
     StartCorner corner;
@@ -24,12 +24,10 @@ struct LinesCase {
     std::string picture;
 };
 
-SetUpOrder<TransitionOrderLines> setUpLines(StartCorner corner, std::int32_t direction,
-                                            std::int32_t columns, std::int32_t rows) {
-    return SetUpOrder<TransitionOrderLines>(columns, rows, [&](TransitionOrderLines& o) {
-        o._startCorner = corner;
-        o._direction = static_cast<LineDirection>(direction);
-    });
+ListedOrder<LinesOptions> setUpLines(StartCorner corner, std::int32_t direction,
+                                     std::int32_t columns, std::int32_t rows,
+                                     const RandomDraw& draw = unexpectedDraw) {
+    return {linesGroups, columns, rows, {corner, static_cast<LineDirection>(direction)}, draw};
 }
 
 TEST(LinesOrder, WalksLineByLineFromTheStartCorner) {
@@ -78,26 +76,26 @@ TEST(LinesOrder, WalksLineByLineFromTheStartCorner) {
     }
 }
 
-TEST(LinesOrder, StoredCornerOutsideTheCornersSaysSoAndQueuesNothing) {
+TEST(LinesOrder, StoredCornerOutsideTheCornersSaysSoAndListsNothing) {
     for (std::int32_t stored : {5, -1}) {
         SCOPED_TRACE(stored);
         CapturedLog log;
         auto grid = setUpLines(static_cast<StartCorner>(stored), 0, 5, 3);
         EXPECT_TRUE(grid.groups.empty());
-        EXPECT_EQ(log.lines, (std::vector<LogLine>{
-                                 {LogLevel::Info, "Unknown start corner for this transition"},
-                                 {LogLevel::Warning, kEmptyQueueWarning}}));
+        EXPECT_EQ(
+            log.lines,
+            (std::vector<LogLine>{{LogLevel::Info, "Unknown start corner for this transition"}}));
     }
 }
 
 TEST(LinesOrder, DrawsTheCornerBeforeTheDirection) {
     // Drawn the other way round, 2 would be out of bounds for the direction.
     ScriptedDraws draws({2, 0});
-    auto grid =
-        setUpLines(StartCorner::Random, static_cast<std::int32_t>(LineDirection::Random), 5, 3);
+    auto grid = setUpLines(StartCorner::Random, static_cast<std::int32_t>(LineDirection::Random), 5,
+                           3, draws.draw());
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 4}, {0, 2}}));
-    EXPECT_EQ(grid.order._startCorner, StartCorner::BottomLeft);
-    EXPECT_EQ(grid.order._direction, LineDirection::Horizontal);
+    EXPECT_EQ(grid.options._startCorner, StartCorner::BottomLeft);
+    EXPECT_EQ(grid.options._direction, LineDirection::Horizontal);
     EXPECT_EQ(grid.picture(),
               "11 12 13 14 15\n"
               "6 7 8 9 10\n"
@@ -107,9 +105,9 @@ TEST(LinesOrder, DrawsTheCornerBeforeTheDirection) {
 TEST(LinesOrder, OnlyRandomOptionsCostADraw) {
     ScriptedDraws draws({1});
     auto grid = setUpLines(StartCorner::BottomRight,
-                           static_cast<std::int32_t>(LineDirection::Random), 5, 3);
+                           static_cast<std::int32_t>(LineDirection::Random), 5, 3, draws.draw());
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 2}}));
-    EXPECT_EQ(grid.order._direction, LineDirection::Vertical);
+    EXPECT_EQ(grid.options._direction, LineDirection::Vertical);
 }
 
 }  // namespace

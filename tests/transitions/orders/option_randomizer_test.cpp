@@ -34,7 +34,7 @@ TYPED_TEST(OptionRandomizerTest, LeavesEveryOtherNumberAloneWithoutDrawing) {
     ScriptedDraws draws({});
     for (std::int32_t stored : {0, count - 1, count + 1, 7, -1, INT32_MIN, INT32_MAX}) {
         auto option = static_cast<TypeParam>(stored);
-        OptionRandomizer::ResolveRandom(option);
+        OptionRandomizer::ResolveRandom(option, draws.draw());
         EXPECT_EQ(static_cast<std::int32_t>(option), stored);
     }
     EXPECT_TRUE(draws.requests.empty());
@@ -46,7 +46,7 @@ TYPED_TEST(OptionRandomizerTest, RandomTakesTheValueNumberedByOneDrawBelowTheCou
     for (std::int32_t drawn = 0; drawn < count; ++drawn) {
         ScriptedDraws draws({drawn});
         auto option = TypeParam::Random;
-        OptionRandomizer::ResolveRandom(option);
+        OptionRandomizer::ResolveRandom(option, draws.draw());
         EXPECT_EQ(static_cast<std::int32_t>(option), drawn);
         EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, count}}));
     }
@@ -59,7 +59,7 @@ TYPED_TEST(OptionRandomizerTest, NumberOutOfBoundsFallsBackToTheFirstValueAndSay
         this->log.lines.clear();
         ScriptedDraws draws({drawn});
         auto option = TypeParam::Random;
-        OptionRandomizer::ResolveRandom(option);
+        OptionRandomizer::ResolveRandom(option, draws.draw());
         EXPECT_EQ(static_cast<std::int32_t>(option), 0);
         ASSERT_EQ(this->log.lines.size(), 1u);
         EXPECT_EQ(this->log.lines[0].level, LogLevel::Info);
@@ -72,9 +72,12 @@ TYPED_TEST(OptionRandomizerTest, SharedSourceSpreadsEvenlyOverTheConcreteValues)
     RandomSource::shared().seed(20240611);
     constexpr int calls = 4000;
     std::array<int, 4> seen{};
+    const RandomDraw shared = [](int min, int max) {
+        return RandomSource::shared().range(min, max);
+    };
     for (int i = 0; i < calls; ++i) {
         auto option = TypeParam::Random;
-        OptionRandomizer::ResolveRandom(option);
+        OptionRandomizer::ResolveRandom(option, shared);
         const auto value = static_cast<std::int32_t>(option);
         ASSERT_GE(value, 0);
         ASSERT_LT(value, count);

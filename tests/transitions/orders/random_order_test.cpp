@@ -1,20 +1,23 @@
-#include "transitions/orders/transition_order_random.h"
+#include "transitions/orders/random_groups.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "order_test_support.h"
 #include "platform/random_source.h"
-#include "transitions/orders/random_draw.h"
 
 namespace beatpad {
 namespace {
 
-using testing::SetUpOrder;
+using testing::ListedOrder;
 
 std::vector<std::size_t> groupSizes(const std::vector<CellGroup>& groups) {
     std::vector<std::size_t> sizes;
@@ -42,14 +45,22 @@ std::vector<GridCell> rowMajor(std::int32_t columns, std::int32_t rows) {
     return cells;
 }
 
-SetUpOrder<TransitionOrderRandom> setUpRandom(std::int32_t columns, std::int32_t rows,
-                                              std::int32_t blocksPerGroup) {
-    return SetUpOrder<TransitionOrderRandom>(
-        columns, rows, [&](TransitionOrderRandom& o) { o._blocksPerGroup = blocksPerGroup; });
+int firstOfRange(int min, int) {
+    return min;
+}
+
+int sharedSource(int min, int max) {
+    return RandomSource::shared().range(min, max);
+}
+
+ListedOrder<RandomOrderOptions> setUpRandom(std::int32_t columns, std::int32_t rows,
+                                            std::int32_t blocksPerGroup,
+                                            const RandomDraw& draw = firstOfRange) {
+    return {randomGroups, columns, rows, {blocksPerGroup}, draw};
 }
 
 TEST(RandomOrder, DefaultsToOneBlockPerGroup) {
-    EXPECT_EQ(TransitionOrderRandom()._blocksPerGroup, 1);
+    EXPECT_EQ(RandomOrderOptions()._blocksPerGroup, 1);
 }
 
 TEST(RandomOrder, FillsEveryGroupButTheLastWithBlocksPerGroupBlocks) {
@@ -62,8 +73,10 @@ TEST(RandomOrder, FillsEveryGroupButTheLastWithBlocksPerGroupBlocks) {
         // Fewer than one block per group counts as one.
         {0, std::vector<std::size_t>(15, 1)},
         {-3, std::vector<std::size_t>(15, 1)},
+        {INT32_MIN, std::vector<std::size_t>(15, 1)},
+        // The group ends as soon as the pool is empty.
+        {INT32_MAX, {15}},
     };
-    ScopedRandomDraw first([](int min, int) { return min; });
     for (const auto& [blocksPerGroup, sizes] : cases) {
         SCOPED_TRACE(blocksPerGroup);
         auto grid = setUpRandom(5, 3, blocksPerGroup);
@@ -72,35 +85,25 @@ TEST(RandomOrder, FillsEveryGroupButTheLastWithBlocksPerGroupBlocks) {
 }
 
 TEST(RandomOrder, TakesTheDrawnElementOfTheRowMajorPool) {
-    {
-        ScopedRandomDraw first([](int min, int) { return min; });
-        auto grid = setUpRandom(5, 3, 4);
-        EXPECT_EQ(allCells(grid.groups), rowMajor(5, 3));
-    }
-    {
-        ScopedRandomDraw last([](int, int max) { return max - 1; });
-        auto grid = setUpRandom(5, 3, 4);
-        auto reversed = rowMajor(5, 3);
-        std::reverse(reversed.begin(), reversed.end());
-        EXPECT_EQ(allCells(grid.groups), reversed);
-    }
-    {
-        // Element 1 of the pool each time: the second cell, then the third...
-        ScopedRandomDraw second([](int min, int max) { return max - min > 1 ? 1 : 0; });
-        auto grid = setUpRandom(3, 1, 2);
-        EXPECT_EQ(groupList(grid.groups),
-                  "1: 0,1 0,2\n"
-                  "2: 0,0\n");
-    }
+    EXPECT_EQ(allCells(setUpRandom(5, 3, 4).groups), rowMajor(5, 3));
+
+    auto reversed = rowMajor(5, 3);
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(allCells(setUpRandom(5, 3, 4, [](int, int max) { return max - 1; }).groups),
+              reversed);
+
+    // Element 1 of the pool each time: the second cell, then the third...
+    EXPECT_EQ(setUpRandom(3, 1, 2, [](int min, int max) { return max - min > 1 ? 1 : 0; }).text(),
+              "1: 0,1 0,2\n"
+              "2: 0,0\n");
 }
 
 TEST(RandomOrder, DrawsOncePerBlockFromTheShrinkingPool) {
     std::vector<std::pair<int, int>> requests;
-    ScopedRandomDraw record([&](int min, int max) {
+    setUpRandom(5, 3, 4, [&](int min, int max) {
         requests.emplace_back(min, max);
         return min;
     });
-    setUpRandom(5, 3, 4);
     std::vector<std::pair<int, int>> expected;
     for (int size = 15; size >= 1; --size) {
         expected.emplace_back(0, size);
@@ -110,11 +113,11 @@ TEST(RandomOrder, DrawsOncePerBlockFromTheShrinkingPool) {
 
 TEST(RandomOrder, FixedSeedRepeatsAPermutationOfAllBlocks) {
     RandomSource::shared().seed(7);
-    auto first = setUpRandom(5, 3, 2);
+    auto first = setUpRandom(5, 3, 2, sharedSource);
     RandomSource::shared().seed(7);
-    auto again = setUpRandom(5, 3, 2);
+    auto again = setUpRandom(5, 3, 2, sharedSource);
     RandomSource::shared().seed(8);
-    auto other = setUpRandom(5, 3, 2);
+    auto other = setUpRandom(5, 3, 2, sharedSource);
 
     EXPECT_EQ(first.groups, again.groups);
     EXPECT_NE(first.groups, other.groups);
@@ -130,7 +133,53 @@ TEST(RandomOrder, SingleBlockMakesOneGroupForAnyGroupSize) {
     for (std::int32_t blocksPerGroup : {1, 2, 15}) {
         SCOPED_TRACE(blocksPerGroup);
         auto grid = setUpRandom(1, 1, blocksPerGroup);
-        EXPECT_EQ(groupList(grid.groups), "1: 0,0\n");
+        EXPECT_EQ(grid.text(), "1: 0,0\n");
+    }
+}
+
+// The pool as a list of cells that each draw erases from: the plain
+// statement of the order, O(n^2) in moves.
+std::vector<CellGroup> erasingFromAList(std::int32_t columns, std::int32_t rows,
+                                        std::int32_t blocksPerGroup, const RandomDraw& draw) {
+    std::vector<GridCell> pool = rowMajor(columns, rows);
+    std::vector<CellGroup> groups;
+    while (!pool.empty()) {
+        CellGroup& group = groups.emplace_back();
+        for (std::int32_t n = 0; n < std::max(blocksPerGroup, 1) && !pool.empty(); ++n) {
+            const auto i = static_cast<std::size_t>(draw(0, static_cast<int>(pool.size())));
+            group.push_back(pool.at(i));
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return groups;
+}
+
+struct PoolCase {
+    std::int32_t columns;
+    std::int32_t rows;
+    std::int32_t blocksPerGroup;
+    std::uint64_t seed;
+};
+
+TEST(RandomOrder, DrawsTheSameCellsAsErasingFromAListOfThem) {
+    const PoolCase cases[] = {
+        {61, 109, 1, 1}, {61, 109, 7, 2}, {1, 300, 3, 3}, {300, 1, 1, 4},
+        {2, 2, 1, 5},    {17, 13, 40, 6}, {1, 1, 1, 7},   {61, 109, 6649, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + " in groups of " +
+                     std::to_string(c.blocksPerGroup) + ", seed " + std::to_string(c.seed));
+        RandomSource::shared().seed(c.seed);
+        const auto expected = erasingFromAList(c.columns, c.rows, c.blocksPerGroup, sharedSource);
+        RandomSource::shared().seed(c.seed);
+        EXPECT_EQ(setUpRandom(c.columns, c.rows, c.blocksPerGroup, sharedSource).groups, expected);
+    }
+}
+
+TEST(RandomOrder, DrawOutsideThePoolThrows) {
+    for (int drawn : {15, -1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(drawn);
+        EXPECT_THROW(setUpRandom(5, 3, 1, [&](int, int) { return drawn; }), std::out_of_range);
     }
 }
 

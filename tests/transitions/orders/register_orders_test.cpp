@@ -11,6 +11,8 @@
 #include "platform/scene_data/component_registry.h"
 #include "platform/scene_data/scene_data_error.h"
 #include "platform/scene_data/scene_read_context.h"
+#include "transitions/orders/order_catalogue.h"
+#include "transitions/orders/transition_order_all_at_once.h"
 #include "transitions/orders/transition_order_checker_board.h"
 #include "transitions/orders/transition_order_corner_wipe.h"
 #include "transitions/orders/transition_order_diamond.h"
@@ -51,6 +53,7 @@ class RegisteredOrders : public ::testing::Test {
 
 TEST_F(RegisteredOrders, EachOrderIsCreatedByItsClassName) {
     const std::pair<const char*, const std::type_info&> orders[] = {
+        {"TransitionOrderAllAtOnce", typeid(TransitionOrderAllAtOnce)},
         {"TransitionOrderCheckerBoard", typeid(TransitionOrderCheckerBoard)},
         {"TransitionOrderSideWipe", typeid(TransitionOrderSideWipe)},
         {"TransitionOrderTeeth", typeid(TransitionOrderTeeth)},
@@ -141,6 +144,35 @@ TEST_F(RegisteredOrders, EveryEnumerationSpellsItsValuesAsTheOrdersName) {
         binding.read(*order, valueName, context);
         EXPECT_EQ(binding.write(*order), valueName);
     }
+}
+
+TEST_F(RegisteredOrders, FieldsAreTheCataloguesOptionsWithTheirDefaultsAndHelp) {
+    for (const OrderKind& kind : orderCatalogue()) {
+        SCOPED_TRACE(kind.name);
+        const RegisteredType* entry = registry.find(kind.componentName);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->fields.size(), kind.options.size());
+        std::unique_ptr<Component> made(entry->create());
+        const auto& order = dynamic_cast<const TransitionOrderBase&>(*made);
+        EXPECT_EQ(kind.valuesOf(order), kind.defaults());
+        for (std::size_t i = 0; i < kind.options.size(); ++i) {
+            const FieldInfo& info = entry->fields[i]->info;
+            EXPECT_EQ(info.name, kind.options[i].field);
+            EXPECT_EQ(info.help, kind.options[i].help);
+            EXPECT_EQ(info.minimum, kind.options[i].minimum);
+        }
+    }
+    EXPECT_EQ(registry.types().size(), orderCatalogue().size());
+}
+
+TEST_F(RegisteredOrders, FieldsReadFromSceneDataReachTheCataloguesValues) {
+    const RegisteredType* entry = registry.find("TransitionOrderLines");
+    ASSERT_NE(entry, nullptr);
+    std::unique_ptr<Component> lines(entry->create());
+    field("TransitionOrderLines", "_startCorner").read(*lines, "BottomRight", context);
+    field("TransitionOrderLines", "_direction").read(*lines, 7, context);
+    EXPECT_EQ(findOrder("lines")->valuesOf(dynamic_cast<const TransitionOrderBase&>(*lines)),
+              (OrderOptionValues{3, 7}));
 }
 
 }  // namespace

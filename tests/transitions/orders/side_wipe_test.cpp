@@ -1,4 +1,4 @@
-#include "transitions/orders/transition_order_side_wipe.h"
+#include "transitions/orders/side_wipe_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@ namespace beatpad {
 namespace {
 
 using testing::CapturedLog;
-using testing::kEmptyQueueWarning;
+using testing::ListedOrder;
 using testing::LogLine;
 using testing::ScriptedDraws;
-using testing::SetUpOrder;
+using Listed = ListedOrder<SideWipeOptions>;
 
 struct SideCase {
     StartSide side;
@@ -52,30 +52,25 @@ TEST(SideWipeOrder, SweepsFromTheStartSideToTheOppositeOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.side)) + " on " + std::to_string(c.columns) +
                      "x" + std::to_string(c.rows));
-        SetUpOrder<TransitionOrderSideWipe> grid(
-            c.columns, c.rows, [&](TransitionOrderSideWipe& o) { o._startSide = c.side; });
+        const Listed grid(sideWipeGroups, c.columns, c.rows, {c.side});
         EXPECT_EQ(grid.picture(), c.picture);
     }
 }
 
 TEST(SideWipeOrder, RowsListLeftToRightAndColumnsBottomToTop) {
-    SetUpOrder<TransitionOrderSideWipe> top(3, 2);
-    EXPECT_EQ(groupList(top.groups),
+    EXPECT_EQ(Listed(sideWipeGroups, 3, 2).text(),
               "1: 1,0 1,1 1,2\n"
               "2: 0,0 0,1 0,2\n");
-    SetUpOrder<TransitionOrderSideWipe> right(
-        3, 2, [](TransitionOrderSideWipe& o) { o._startSide = StartSide::Right; });
-    EXPECT_EQ(groupList(right.groups),
+    EXPECT_EQ(Listed(sideWipeGroups, 3, 2, {StartSide::Right}).text(),
               "1: 0,2 1,2\n"
               "2: 0,1 1,1\n"
               "3: 0,0 1,0\n");
 }
 
-TEST(SideWipeOrder, RandomSideIsDrawnOnceAndKeptInTheField) {
+TEST(SideWipeOrder, RandomSideIsDrawnOnceAndResolvedInTheOptions) {
     ScriptedDraws draws({3});
-    SetUpOrder<TransitionOrderSideWipe> grid(
-        5, 3, [](TransitionOrderSideWipe& o) { o._startSide = StartSide::Random; });
-    EXPECT_EQ(grid.order._startSide, StartSide::Right);
+    const Listed grid(sideWipeGroups, 5, 3, {StartSide::Random}, draws.draw());
+    EXPECT_EQ(grid.options._startSide, StartSide::Right);
     EXPECT_EQ(grid.picture(),
               "5 4 3 2 1\n"
               "5 4 3 2 1\n"
@@ -83,23 +78,21 @@ TEST(SideWipeOrder, RandomSideIsDrawnOnceAndKeptInTheField) {
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 4}}));
 }
 
-TEST(SideWipeOrder, StoredNumberOutsideTheSidesWarnsAndQueuesNothing) {
+TEST(SideWipeOrder, StoredNumberOutsideTheSidesWarnsAndListsNothing) {
     for (std::int32_t stored : {5, -1}) {
         SCOPED_TRACE(stored);
         CapturedLog log;
-        SetUpOrder<TransitionOrderSideWipe> grid(5, 3, [&](TransitionOrderSideWipe& o) {
-            o._startSide = static_cast<StartSide>(stored);
-        });
+        const Listed grid(sideWipeGroups, 5, 3, {static_cast<StartSide>(stored)});
         EXPECT_TRUE(grid.groups.empty());
         EXPECT_EQ(grid.picture(),
                   ". . . . .\n"
                   ". . . . .\n"
                   ". . . . .\n");
-        EXPECT_EQ(log.lines,
-                  (std::vector<LogLine>{
-                      {LogLevel::Warning,
-                       "Start side is unknown, this can happen if you've added more start sides"},
-                      {LogLevel::Warning, kEmptyQueueWarning}}));
+        EXPECT_EQ(
+            log.lines,
+            (std::vector<LogLine>{
+                {LogLevel::Warning,
+                 "Start side is unknown, this can happen if you've added more start sides"}}));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "transitions/orders/transition_order_spiral.h"
+#include "transitions/orders/spiral_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,18 @@ namespace beatpad {
 namespace {
 
 using testing::CapturedLog;
+using testing::ListedOrder;
 using testing::ScriptedDraws;
-using testing::SetUpOrder;
+using testing::unexpectedDraw;
 
-SetUpOrder<TransitionOrderSpiral> setUpSpiral(std::int32_t direction, std::int32_t corner,
-                                              std::int32_t columns, std::int32_t rows) {
-    return SetUpOrder<TransitionOrderSpiral>(columns, rows, [&](TransitionOrderSpiral& o) {
-        o._spiralDirection = static_cast<SpiralDirection>(direction);
-        o._transitionStartCorner = static_cast<StartCorner>(corner);
-    });
+ListedOrder<SpiralOptions> setUpSpiral(std::int32_t direction, std::int32_t corner,
+                                       std::int32_t columns, std::int32_t rows,
+                                       const RandomDraw& draw = unexpectedDraw) {
+    return {spiralGroups,
+            columns,
+            rows,
+            {static_cast<SpiralDirection>(direction), static_cast<StartCorner>(corner)},
+            draw};
 }
 
 struct SpiralCase {
@@ -77,7 +80,7 @@ TEST(SpiralOrder, WalksInwardFromTheStartCornerAlongTheEdges) {
 }
 
 TEST(SpiralOrder, BottomRightClockwiseVisitsTheDocumentedCells) {
-    EXPECT_EQ(groupList(setUpSpiral(0, 3, 5, 3).groups),
+    EXPECT_EQ(setUpSpiral(0, 3, 5, 3).text(),
               "1: 0,4\n2: 0,3\n3: 0,2\n4: 0,1\n5: 0,0\n6: 1,0\n7: 2,0\n8: 2,1\n9: 2,2\n"
               "10: 2,3\n11: 2,4\n12: 1,4\n13: 1,3\n14: 1,2\n15: 1,1\n");
 }
@@ -110,18 +113,18 @@ TEST(SpiralOrder, DrawsTheDirectionBeforeTheCorner) {
     // Drawn the other way round, 3 would be out of bounds for the direction.
     ScriptedDraws draws({1, 3});
     CapturedLog log;
-    auto grid = setUpSpiral(2, 4, 5, 3);
+    auto grid = setUpSpiral(2, 4, 5, 3, draws.draw());
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 2}, {0, 4}}));
-    EXPECT_EQ(grid.order._spiralDirection, SpiralDirection::CounterClockwise);
-    EXPECT_EQ(grid.order._transitionStartCorner, StartCorner::BottomRight);
+    EXPECT_EQ(grid.options._spiralDirection, SpiralDirection::CounterClockwise);
+    EXPECT_EQ(grid.options._transitionStartCorner, StartCorner::BottomRight);
     EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(SpiralOrder, OnlyARandomCornerCostsOneDraw) {
     ScriptedDraws draws({2});
-    auto grid = setUpSpiral(0, 4, 5, 3);
+    auto grid = setUpSpiral(0, 4, 5, 3, draws.draw());
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 4}}));
-    EXPECT_EQ(grid.order._transitionStartCorner, StartCorner::BottomLeft);
+    EXPECT_EQ(grid.options._transitionStartCorner, StartCorner::BottomLeft);
     EXPECT_EQ(grid.groups.front(), (CellGroup{{0, 0}}));
 }
 

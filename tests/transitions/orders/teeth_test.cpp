@@ -1,4 +1,4 @@
-#include "transitions/orders/transition_order_teeth.h"
+#include "transitions/orders/teeth_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 namespace beatpad {
 namespace {
 
+using testing::ListedOrder;
 using testing::ScriptedDraws;
-using testing::SetUpOrder;
+using Listed = ListedOrder<TeethOptions>;
 
 struct TeethCase {
     std::int32_t direction;  // as stored, so numbers outside the enumeration fit
@@ -46,38 +47,32 @@ TEST(TeethOrder, NeighbouringLinesRunInOppositeDirections) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.direction) + " on " + std::to_string(c.columns) + "x" +
                      std::to_string(c.rows));
-        SetUpOrder<TransitionOrderTeeth> grid(c.columns, c.rows, [&](TransitionOrderTeeth& o) {
-            o._direction = static_cast<LineDirection>(c.direction);
-        });
+        const Listed grid(teethGroups, c.columns, c.rows,
+                          {static_cast<LineDirection>(c.direction)});
         EXPECT_EQ(grid.picture(), c.picture);
     }
 }
 
 TEST(TeethOrder, GroupsListTheirBlocksLineByLine) {
-    SetUpOrder<TransitionOrderTeeth> horizontal(5, 3);
-    EXPECT_EQ(groupList(horizontal.groups),
+    EXPECT_EQ(Listed(teethGroups, 5, 3).text(),
               "1: 0,0 1,4 2,0\n"
               "2: 0,1 1,3 2,1\n"
               "3: 0,2 1,2 2,2\n"
               "4: 0,3 1,1 2,3\n"
               "5: 0,4 1,0 2,4\n");
-    SetUpOrder<TransitionOrderTeeth> vertical(
-        5, 3, [](TransitionOrderTeeth& o) { o._direction = LineDirection::Vertical; });
-    EXPECT_EQ(groupList(vertical.groups),
+    EXPECT_EQ(Listed(teethGroups, 5, 3, {LineDirection::Vertical}).text(),
               "1: 0,0 2,1 0,2 2,3 0,4\n"
               "2: 1,0 1,1 1,2 1,3 1,4\n"
               "3: 2,0 0,1 2,2 0,3 2,4\n");
-    SetUpOrder<TransitionOrderTeeth> even(2, 2);
-    EXPECT_EQ(groupList(even.groups),
+    EXPECT_EQ(Listed(teethGroups, 2, 2).text(),
               "1: 0,0 1,1\n"
               "2: 0,1 1,0\n");
 }
 
-TEST(TeethOrder, RandomDirectionIsDrawnOnceAndKeptInTheField) {
+TEST(TeethOrder, RandomDirectionIsDrawnOnceAndResolvedInTheOptions) {
     ScriptedDraws draws({1});
-    SetUpOrder<TransitionOrderTeeth> grid(
-        5, 3, [](TransitionOrderTeeth& o) { o._direction = LineDirection::Random; });
-    EXPECT_EQ(grid.order._direction, LineDirection::Vertical);
+    const Listed grid(teethGroups, 5, 3, {LineDirection::Random}, draws.draw());
+    EXPECT_EQ(grid.options._direction, LineDirection::Vertical);
     EXPECT_EQ(grid.groups.size(), 3u);
     EXPECT_EQ(draws.requests, (std::vector<std::pair<int, int>>{{0, 2}}));
 }
