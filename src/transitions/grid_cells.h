@@ -36,6 +36,12 @@ using CellGroup = std::vector<GridCell>;
 class CellGroupSink {
   public:
     virtual void add(GridCell cell) = 0;
+    // The cells of row from column first up to end, which is not added.
+    virtual void addRow(std::int32_t row, std::int32_t first, std::int32_t end) {
+        for (std::int32_t c = first; c < end; ++c) {
+            add({row, c});
+        }
+    }
     // Ends the group of the cells added since the last end; a group without
     // cells is dropped.
     virtual void endGroup() = 0;

@@ -130,6 +130,18 @@ void TransitionOrderBase::BlockQueue::add(GridCell cell) {
     open_.push_back(order_._blocks[cell.row][cell.column]);
 }
 
+void TransitionOrderBase::BlockQueue::addRow(std::int32_t row, std::int32_t first,
+                                             std::int32_t end) {
+    if (first >= end) {
+        return;
+    }
+    // Indexing both ends checks the whole run against the grid.
+    const Array2D<TransitionBlock*>::Row blocks = order_._blocks[row];
+    TransitionBlock* const* from = &blocks[first];
+    TransitionBlock* const* last = &blocks[end - 1];
+    open_.insert(open_.end(), from, last + 1);
+}
+
 void TransitionOrderBase::BlockQueue::endGroup() {
     order_.EnqueueGroup(std::exchange(open_, {}));
 }

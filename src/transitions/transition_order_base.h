@@ -84,6 +84,7 @@ class TransitionOrderBase : public Component {
       public:
         explicit BlockQueue(TransitionOrderBase& order) : order_(order) {}
         void add(GridCell cell) override;
+        void addRow(std::int32_t row, std::int32_t first, std::int32_t end) override;
         void endGroup() override;
         void reserve(std::size_t cells) override;
 

@@ -8,9 +8,7 @@ void allAtOnceGroups(GridSize size, NoOrderOptions&, const RandomDraw&, CellGrou
     }
     sink.reserve(size.cellCount());
     for (std::int32_t r = 0; r < size.rows; ++r) {
-        for (std::int32_t c = 0; c < size.columns; ++c) {
-            sink.add({r, c});
-        }
+        sink.addRow(r, 0, size.columns);
     }
     sink.endGroup();
 }

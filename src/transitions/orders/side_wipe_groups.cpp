@@ -10,9 +10,7 @@ namespace {
 void listRows(GridSize size, bool fromTop, CellGroupSink& sink) {
     for (std::int32_t i = 0; i < size.rows; ++i) {
         const std::int32_t r = fromTop ? size.rows - 1 - i : i;
-        for (std::int32_t c = 0; c < size.columns; ++c) {
-            sink.add({r, c});
-        }
+        sink.addRow(r, 0, size.columns);
         sink.endGroup();
     }
 }
