@@ -23,20 +23,20 @@
 namespace beatpad {
 namespace {
 
-// Far beyond any scene's camera either way, and near enough to 1 that the
-// grid's size in floats stays finite and its row count exact.
+// Lengths near enough to 1 either way that the grid's size in floats stays
+// finite and its row count exact.
 constexpr float kMinLength = 0.001f;
-constexpr float kMaxLength = 1000000.0f;
+constexpr float kMaxLength = 100000.0f;
 
 constexpr std::string_view kUsage =
     "usage: beatpad-transitions grid --ortho-size S --aspect A --width N\n"
     "           [--perspective --fov DEG --near D]\n"
-    "  S: orthographic size from 0.001 to 1000000 (also sizes the blocks of a\n"
+    "  S: orthographic size from 0.001 to 100000 (also sizes the blocks of a\n"
     "     perspective camera)\n"
     "  A: aspect ratio, width / height, from 0.1 to 10\n"
     "  N: width in blocks, from 1 to 60\n"
     "  DEG: vertical field of view in degrees, above 0 and below 180\n"
-    "  D: near clip plane, above 0 and at most 1000000\n";
+    "  D: near clip plane, above 0 and at most 100000\n";
 
 struct CameraArguments {
     float orthographicSize = 0.0f;
@@ -49,7 +49,7 @@ struct CameraArguments {
 
 void check(const CameraArguments& a, bool fovGiven, bool nearGiven) {
     if (!(a.orthographicSize >= kMinLength && a.orthographicSize <= kMaxLength)) {
-        throw UsageError("--ortho-size must lie from 0.001 to 1000000");
+        throw UsageError("--ortho-size must lie from 0.001 to 100000");
     }
     if (!(a.aspect >= 0.1f && a.aspect <= 10.0f)) {
         throw UsageError("--aspect must lie from 0.1 to 10");
@@ -64,7 +64,7 @@ void check(const CameraArguments& a, bool fovGiven, bool nearGiven) {
         throw UsageError("--fov must lie above 0 and below 180");
     }
     if (a.perspective && !(a.nearClipPlane > 0.0f && a.nearClipPlane <= kMaxLength)) {
-        throw UsageError("--near must lie above 0 and at most 1000000");
+        throw UsageError("--near must lie above 0 and at most 100000");
     }
 }
 
