@@ -20,13 +20,34 @@ const Keyframe* KeyframedCurve::Keys::data() const {
     return std::launder(reinterpret_cast<const Keyframe*>(this + 1));
 }
 
+const KeyframedCurve::Segment* KeyframedCurve::Keys::segments() const {
+    return std::launder(reinterpret_cast<const Segment*>(data() + count));
+}
+
 void* KeyframedCurve::Keys::operator new(std::size_t header, std::size_t keyCount) {
     static_assert(alignof(Keyframe) <= alignof(Keys) && sizeof(Keys) % alignof(Keyframe) == 0);
-    return ::operator new(header + keyCount * sizeof(Keyframe));
+    static_assert(alignof(Segment) <= alignof(Keyframe) && sizeof(Keyframe) % alignof(Segment) == 0);
+    return ::operator new(header + keyCount * sizeof(Keyframe) + (keyCount - 1) * sizeof(Segment));
 }
 
 void KeyframedCurve::Keys::operator delete(void* block) noexcept {
     ::operator delete(block);
+}
+
+KeyframedCurve::Segment KeyframedCurve::makeSegment(const Keyframe& a, const Keyframe& b) {
+    // An infinite tangent makes a stepped segment (the left value holds until the
+    // next key), as in common curve editors, instead of producing NaN.
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent) ||
+        (a.value == b.value && a.outTangent == 0.0f && b.inTangent == 0.0f)) {
+        return {b.time - a.time, 0.0f, 0.0f, 0.0f, true};
+    }
+    // Cubic Hermite written as v0 + ((c3 s + c2) s + c1) s, with the tangents (slopes
+    // dy/dt) scaled by the segment length.
+    const float dt = b.time - a.time;
+    const float d = b.value - a.value;
+    const float m0 = a.outTangent * dt;
+    const float m1 = b.inTangent * dt;
+    return {dt, m0, 3.0f * d - 2.0f * m0 - m1, m0 + m1 - 2.0f * d, false};
 }
 
 KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
@@ -43,7 +64,12 @@ KeyframedCurve::KeyframedCurve(std::vector<Keyframe> keys) {
         return;
     }
     std::unique_ptr<Keys> block(new (keys.size()) Keys{static_cast<std::uint32_t>(keys.size())});
-    std::uninitialized_copy(keys.begin(), keys.end(), reinterpret_cast<Keyframe*>(block.get() + 1));
+    auto* keyCopies = reinterpret_cast<Keyframe*>(block.get() + 1);
+    std::uninitialized_copy(keys.begin(), keys.end(), keyCopies);
+    auto* segments = reinterpret_cast<Segment*>(keyCopies + keys.size());
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        ::new (segments + i) Segment(makeSegment(keys[i], keys[i + 1]));
+    }
     keys_ = SharedHandle<Keys>(std::move(block));
 }
 
@@ -63,8 +89,8 @@ float KeyframedCurve::evaluate(float time) const {
     const Keys& keys = *keys_;
     const Keyframe* k = keys.data();
     const std::size_t n = keys.count;
-    if (n <= 1) {
-        return n == 0 ? 0.0f : k[0].value;
+    if (n == 1) {
+        return k[0].value;
     }
     // Clamp outside the keys. Written so that a NaN time takes the first key's value.
     if (!(time >= k[0].time)) {
@@ -76,9 +102,10 @@ float KeyframedCurve::evaluate(float time) const {
 
     // Now k[0].time <= time < k[n - 1].time: find i with k[i].time <= time < k[i + 1].time.
     // Such a segment always has a positive length, even when keys share a time.
+    // Two keys make one segment, which needs no search.
     std::size_t i = 0;
     if (n <= kLinearScanMaxKeys) {
-        while (k[i + 1].time <= time) {
+        for (std::size_t last = n - 2; i < last && k[i + 1].time <= time;) {
             ++i;
         }
     } else {
@@ -88,26 +115,12 @@ float KeyframedCurve::evaluate(float time) const {
         i = static_cast<std::size_t>(next - k) - 1;
     }
 
-    const Keyframe& a = k[i];
-    const Keyframe& b = k[i + 1];
-    // An infinite tangent makes a stepped segment (the left value holds until the
-    // next key), as in common curve editors, instead of producing NaN.
-    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) {
-        return a.value;
+    const Segment& segment = keys.segments()[i];
+    if (segment.holds) {
+        return k[i].value;
     }
-
-    const float dt = b.time - a.time;
-    const float s = (time - a.time) / dt;
-    // Cubic Hermite written as v0 + ((c3 s + c2) s + c1) s, with the tangents (slopes
-    // dy/dt) scaled by the segment length. For a flat segment (equal values, zero
-    // tangents) every coefficient is exactly 0, so the key value comes back exactly.
-    const float d = b.value - a.value;
-    const float m0 = a.outTangent * dt;
-    const float m1 = b.inTangent * dt;
-    const float c1 = m0;
-    const float c2 = 3.0f * d - 2.0f * m0 - m1;
-    const float c3 = m0 + m1 - 2.0f * d;
-    return a.value + ((c3 * s + c2) * s + c1) * s;
+    const float s = (time - k[i].time) / segment.length;
+    return k[i].value + ((segment.c3 * s + segment.c2) * s + segment.c1) * s;
 }
 
 }  // namespace beatpad

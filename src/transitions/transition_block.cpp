@@ -1,15 +1,21 @@
 #include "transitions/transition_block.h"
 
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/random_source.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "platform/world.h"
+#include "transitions/block_curve_cache.h"
 
 namespace beatpad {
+namespace {
+
+// One for every block: blocks are stepped on the main thread, one at a time.
+constinit BlockCurveCache curveCache;
+
+}  // namespace
 
 TransitionBlock::TransitionBlock(const TransitionBlock& other)
     : Component(other),
@@ -68,23 +74,27 @@ void TransitionBlock::StartTransition() {
 }
 
 void TransitionBlock::ApplyProgress(float t) {
+    const BlockCurveValues& values =
+        curveCache.valuesAt({&_xScaleOverTime, &_yScaleOverTime, &_xPositionOverTime,
+                             &_yPositionOverTime, &_rotationOverTime, &_alphaOverTime},
+                            t);
     if (_useScale) {
-        ApplyScale(t);
+        ApplyScale(values);
     }
     if (_usePosition) {
-        ApplyPosition(t);
+        ApplyPosition(values);
     }
     if (_useRotation) {
-        ApplyRotation(t);
+        ApplyRotation(values);
     }
     if (_useAlpha) {
-        ApplyAlpha(t);
+        ApplyAlpha(values);
     }
 }
 
-void TransitionBlock::ApplyScale(float t) {
-    float sx = _startScale.x * _xScaleOverTime.evaluate(t);
-    float sy = _startScale.y * _yScaleOverTime.evaluate(t);
+void TransitionBlock::ApplyScale(const BlockCurveValues& values) {
+    float sx = _startScale.x * values.xScale;
+    float sy = _startScale.y * values.yScale;
     if (NearlyEqual(sx, _lastScaleX) && NearlyEqual(sy, _lastScaleY)) {
         return;
     }
@@ -93,9 +103,9 @@ void TransitionBlock::ApplyScale(float t) {
     _lastScaleY = sy;
 }
 
-void TransitionBlock::ApplyPosition(float t) {
-    float px = _startPosition.x + _xPositionOverTime.evaluate(t) * _startScale.x;
-    float py = _startPosition.y + _yPositionOverTime.evaluate(t) * _startScale.y;
+void TransitionBlock::ApplyPosition(const BlockCurveValues& values) {
+    float px = _startPosition.x + values.xPosition * _startScale.x;
+    float py = _startPosition.y + values.yPosition * _startScale.y;
     if (NearlyEqual(px, _lastPositionX) && NearlyEqual(py, _lastPositionY)) {
         return;
     }
@@ -104,19 +114,17 @@ void TransitionBlock::ApplyPosition(float t) {
     _lastPositionY = py;
 }
 
-void TransitionBlock::ApplyRotation(float t) {
-    float r = _startRotation + _rotationOverTime.evaluate(t) * 360.0f;
+void TransitionBlock::ApplyRotation(const BlockCurveValues& values) {
+    float r = _startRotation + values.rotation * 360.0f;
     if (NearlyEqual(r, _lastRotation)) {
         return;
     }
-    // Euler angles (0, 0, r) are a turn about z alone; building that one
-    // quaternion directly gives the same value as composing three.
-    _transform->setLocalRotation(glm::angleAxis(glm::radians(r), glm::vec3(0.0f, 0.0f, 1.0f)));
+    _transform->setLocalRotation(curveCache.zTurn(r));
     _lastRotation = r;
 }
 
-void TransitionBlock::ApplyAlpha(float t) {
-    float a = _alphaOverTime.evaluate(t);
+void TransitionBlock::ApplyAlpha(const BlockCurveValues& values) {
+    float a = values.alpha;
     if (NearlyEqual(a, _lastAlpha)) {
         return;
     }

@@ -13,6 +13,7 @@ namespace beatpad {
 
 class SpriteRenderer;
 class Transform;
+struct BlockCurveValues;
 
 // One square block of a transition grid. Once started it animates its own
 // local scale, position, z rotation and sprite alpha along six curves, over a
@@ -51,10 +52,11 @@ class TransitionBlock final : public Component {
 
     void CaptureStart();
     void ApplyProgress(float t);
-    void ApplyScale(float t);
-    void ApplyPosition(float t);
-    void ApplyRotation(float t);
-    void ApplyAlpha(float t);
+    // Each channel from the curve values at the progress being applied.
+    void ApplyScale(const BlockCurveValues& values);
+    void ApplyPosition(const BlockCurveValues& values);
+    void ApplyRotation(const BlockCurveValues& values);
+    void ApplyAlpha(const BlockCurveValues& values);
     void ApplyCurrentProgress(float timer);
     void ApplyFinalProgress();
     static bool NearlyEqual(float a, float b);

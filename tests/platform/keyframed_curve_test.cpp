@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -168,6 +172,10 @@ TEST(KeyframedCurveTest, CopiesShareKeys) {
     KeyframedCurve copy = original;
     EXPECT_EQ(&copy.key(0), &original.key(0));
     EXPECT_EQ(copy.evaluate(0.5f), original.evaluate(0.5f));
+    EXPECT_TRUE(copy.sharesKeysWith(original));
+    EXPECT_FALSE(KeyframedCurve({key(0, 0), key(1, 1)}).sharesKeysWith(original))
+        << "equal keys made apart are not shared";
+    EXPECT_FALSE(KeyframedCurve().sharesKeysWith(original));
 }
 
 TEST(KeyframedCurveTest, SharedKeysLiveAsLongAsTheLastCurveHoldingThem) {
@@ -259,6 +267,67 @@ TEST(KeyframedCurveTest, ManyKeysMatchSegmentByHand) {
     // Exact at every key.
     for (const Keyframe& k : keys) {
         ASSERT_EQ(curve.evaluate(k.time), k.value);
+    }
+}
+
+// The Hermite written out from two keys, as a reference for what evaluate
+// works out in its own form.
+float hermiteWrittenOut(const std::vector<Keyframe>& keys, float t) {
+    if (!(t >= keys.front().time)) {
+        return keys.front().value;
+    }
+    if (!(t < keys.back().time)) {
+        return keys.back().value;
+    }
+    std::size_t i = 0;
+    while (keys[i + 1].time <= t) {
+        ++i;
+    }
+    const Keyframe& a = keys[i];
+    const Keyframe& b = keys[i + 1];
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) {
+        return a.value;
+    }
+    if (a.value == b.value && a.outTangent == 0.0f && b.inTangent == 0.0f) {
+        return a.value;
+    }
+    const float dt = b.time - a.time;
+    const float s = (t - a.time) / dt;
+    const float d = b.value - a.value;
+    const float m0 = a.outTangent * dt;
+    const float m1 = b.inTangent * dt;
+    return a.value + (((m0 + m1 - 2.0f * d) * s + (3.0f * d - 2.0f * m0 - m1)) * s + m0) * s;
+}
+
+// Short curves of every shape blocks use (flat, stepped, shared key times,
+// varying), sampled densely: evaluate gives the written-out value to the bit.
+TEST(KeyframedCurveTest, ShortCurvesGiveTheHermiteWrittenOutExactly) {
+    std::mt19937 random(15);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float values[] = {0.0f, 1.0f, 0.25f, -0.7f, 1.15f};
+    const float tangents[] = {0.0f, 0.0f, 0.6f, -3.0f, 2.5f, INFINITY};
+    for (int curve = 0; curve < 400; ++curve) {
+        const int count = 2 + curve % 3;
+        std::vector<Keyframe> keys;
+        float time = unit(random) - 0.5f;
+        for (int k = 0; k < count; ++k) {
+            keys.push_back(key(time, values[random() % std::size(values)],
+                               tangents[random() % std::size(tangents)],
+                               tangents[random() % std::size(tangents)]));
+            time += random() % 4 == 0 ? 0.0f : unit(random);
+        }
+        const KeyframedCurve evaluated(keys);
+        for (int j = -5; j <= 105; ++j) {
+            const float t = keys.front().time +
+                            (keys.back().time - keys.front().time) * static_cast<float>(j) / 100.0f;
+            const float expected = hermiteWrittenOut(keys, t);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(evaluated.evaluate(t)),
+                      std::bit_cast<std::uint32_t>(expected))
+                << "curve " << curve << " t=" << t;
+        }
+        for (const Keyframe& k : keys) {
+            ASSERT_EQ(evaluated.evaluate(k.time), hermiteWrittenOut(keys, k.time));
+        }
     }
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/keyframed_curve.h"
+
+namespace beatpad {
+
+// What a block's six curves give at one progress.
+struct BlockCurveValues {
+    float xScale = 0.0f;
+    float yScale = 0.0f;
+    float xPosition = 0.0f;
+    float yPosition = 0.0f;
+    float rotation = 0.0f;
+    float alpha = 0.0f;
+};
+
+// The last curve values and the last z turn that a block worked out, kept for
+// the next block that asks for the same. The blocks of a group are clones of
+// one template, so they share their curves, and they start in the same step,
+// so within a step they evaluate those curves at the same progress, one after
+// another. Only the first of such a run evaluates; the others compare and
+// reuse. A block with other curves, at another progress, or with another
+// angle refills the cache and gets exactly what it would have worked out
+// itself: the curves are pure functions of their shared, immutable keys, and
+// the keys match by identity and the progress and angle by their bits.
+//
+// The cache holds shares of the curves it was filled from, so their keys stay
+// alive and no other curve can take their place while they are remembered.
+class BlockCurveCache {
+  public:
+    // The curves in the order of BlockCurveValues.
+    using Curves = std::array<const KeyframedCurve*, 6>;
+
+    const BlockCurveValues& valuesAt(const Curves& curves, float progress) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(progress);
+        if (bits != progressBits_ || !sameCurves(curves)) {
+            fill(curves, progress);
+        }
+        return values_;
+    }
+
+    // The rotation by `degrees` about z.
+    const glm::quat& zTurn(float degrees) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(degrees);
+        if (bits != degreesBits_) {
+            fillTurn(degrees);
+        }
+        return turn_;
+    }
+
+  private:
+    bool sameCurves(const Curves& curves) const {
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            if (!curves[i]->sharesKeysWith(curves_[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void fill(const Curves& curves, float progress);
+    void fillTurn(float degrees);
+
+    // Made empty, the cache holds true entries: curves without keys give 0 at
+    // progress +0, and the turn by +0 degrees is the identity.
+    std::array<KeyframedCurve, 6> curves_;
+    std::uint32_t progressBits_ = 0;
+    BlockCurveValues values_;
+    std::uint32_t degreesBits_ = 0;
+    glm::quat turn_{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+}  // namespace beatpad
