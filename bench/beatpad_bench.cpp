@@ -1,7 +1,8 @@
 // beatpad-bench: the transition workload. Each repetition sets an all-at-once
 // grid up through the real engine, steps it until every block has shown its
 // final look and destroys it; the same work as a plain structure-of-arrays
-// loop follows as the yardstick of a step.
+// loop follows as the yardstick of a step, and then that loop once more with
+// the curves written out by hand.
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -39,6 +40,17 @@ void printReference(int rep, int columns, int rows, const WorkloadResult& r,
         beatpad::bench::median(engine.stepMicroseconds) / referenceMedian);
 }
 
+void printWrittenOut(int rep, int columns, int rows, const WorkloadResult& r,
+                     const WorkloadResult& engine) {
+    const double writtenOutMedian = beatpad::bench::median(r.stepMicroseconds);
+    std::printf(
+        "engine=written-out rep=%d cols=%d rows=%d blocks=%d steps=%d step_us_median=%.1f "
+        "step_us_max=%.1f check_mid=%.6f check_end=%.6f step_ratio=%.2f\n",
+        rep, columns, rows, columns * rows, r.steps, writtenOutMedian,
+        beatpad::bench::maximum(r.stepMicroseconds), r.checkMid, r.checkEnd,
+        beatpad::bench::median(engine.stepMicroseconds) / writtenOutMedian);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +75,8 @@ int main(int argc, char** argv) {
         printEngine(rep, columns, rows, measured);
         printReference(rep, columns, rows, beatpad::bench::runReferenceWorkload(columns, rows),
                        measured);
+        printWrittenOut(rep, columns, rows, beatpad::bench::runWrittenOutWorkload(columns, rows),
+                        measured);
         std::fflush(stdout);
     }
     return 0;

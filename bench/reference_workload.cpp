@@ -52,6 +52,52 @@ struct Blocks {
     std::vector<Colour> colour;
 };
 
+// The workload's curves evaluated through KeyframedCurve.
+class EvaluatedCurves {
+  public:
+    float scale(float t) const { return curves_.scale.evaluate(t); }
+    float position(float t) const { return curves_.position.evaluate(t); }
+    float rotation(float t) const { return curves_.rotation.evaluate(t); }
+    float alpha(float t) const { return curves_.alpha.evaluate(t); }
+
+  private:
+    WorkloadCurves curves_;
+};
+
+// One cubic Hermite segment from (t0, v0) with out slope m0 to (t1, v1) with
+// in slope m1, in the arithmetic KeyframedCurve uses, so both give the same bits.
+constexpr float hermite(float t, float t0, float v0, float m0, float t1, float v1, float m1) {
+    const float dt = t1 - t0;
+    const float s = (t - t0) / dt;
+    const float d = v1 - v0;
+    const float a = m0 * dt;
+    const float b = m1 * dt;
+    return v0 + (((a + b - 2.0f * d) * s + (3.0f * d - 2.0f * a - b)) * s + a) * s;
+}
+
+// The workload's curves (workload_curves.h) written out by hand for t in [0, 1].
+struct WrittenOutCurves {
+    static float scale(float t) {
+        if (t < 0.5f) {
+            return hermite(t, 0.0f, 1.0f, 0.6f, 0.5f, 1.15f, 0.0f);
+        }
+        return t < 1.0f ? hermite(t, 0.5f, 1.15f, 0.0f, 1.0f, 0.0f, -3.0f) : 0.0f;
+    }
+    static float position(float t) {
+        return t < 1.0f ? hermite(t, 0.0f, 0.0f, 0.0f, 1.0f, 0.5f, 0.0f) : 0.5f;
+    }
+    static float rotation(float t) {
+        return t < 1.0f ? hermite(t, 0.0f, 0.0f, 0.5f, 1.0f, 0.25f, 0.0f) : 0.25f;
+    }
+    static float alpha(float t) {
+        if (t < 0.6f) {
+            return 1.0f;
+        }
+        return t < 1.0f ? hermite(t, 0.6f, 1.0f, 0.0f, 1.0f, 0.0f, -2.5f) : 0.0f;
+    }
+};
+
+template <class Curves>
 class Reference {
   public:
     Reference(int columns, int rows) : blocks_(static_cast<std::size_t>(columns * rows)) {
@@ -102,42 +148,41 @@ class Reference {
   private:
     void apply(std::size_t i, float t) {
         Blocks& b = blocks_;
-        const float sx = kWorkloadBlockSize * curves_.scale.evaluate(t);
-        const float sy = kWorkloadBlockSize * curves_.scale.evaluate(t);
+        const float sx = kWorkloadBlockSize * curves_.scale(t);
+        const float sy = kWorkloadBlockSize * curves_.scale(t);
         if (!nearlyEqual(sx, b.lastScaleX[i]) || !nearlyEqual(sy, b.lastScaleY[i])) {
             b.scale[i] = {sx, sy, 0.0f};
             b.lastScaleX[i] = sx;
             b.lastScaleY[i] = sy;
         }
-        const float px = b.startPositionX[i] + curves_.position.evaluate(t) * kWorkloadBlockSize;
-        const float py = b.startPositionY[i] + curves_.position.evaluate(t) * kWorkloadBlockSize;
+        const float px = b.startPositionX[i] + curves_.position(t) * kWorkloadBlockSize;
+        const float py = b.startPositionY[i] + curves_.position(t) * kWorkloadBlockSize;
         if (!nearlyEqual(px, b.lastPositionX[i]) || !nearlyEqual(py, b.lastPositionY[i])) {
             b.position[i] = {px, py, 0.0f};
             b.lastPositionX[i] = px;
             b.lastPositionY[i] = py;
         }
-        const float r = curves_.rotation.evaluate(t) * 360.0f;
+        const float r = curves_.rotation(t) * 360.0f;
         if (!nearlyEqual(r, b.lastRotation[i])) {
             b.rotation[i] = glm::angleAxis(glm::radians(r), glm::vec3(0.0f, 0.0f, 1.0f));
             b.lastRotation[i] = r;
         }
-        const float a = curves_.alpha.evaluate(t);
+        const float a = curves_.alpha(t);
         if (!nearlyEqual(a, b.lastAlpha[i])) {
             b.colour[i].a = a;
             b.lastAlpha[i] = a;
         }
     }
 
-    WorkloadCurves curves_;
+    Curves curves_;
     Blocks blocks_;
 };
 
-}  // namespace
-
-WorkloadResult runReferenceWorkload(int columns, int rows) {
+template <class Curves>
+WorkloadResult runLoop(int columns, int rows) {
     WorkloadResult result;
     const auto setupStart = Clock::now();
-    Reference reference(columns, rows);
+    Reference<Curves> reference(columns, rows);
     result.setupMicroseconds =
         std::chrono::duration<double, std::micro>(Clock::now() - setupStart).count();
     // The first step of every block, which starting its group runs.
@@ -155,6 +200,16 @@ WorkloadResult runReferenceWorkload(int columns, int rows) {
     }
     result.checkEnd = reference.checkSum();
     return result;
+}
+
+}  // namespace
+
+WorkloadResult runReferenceWorkload(int columns, int rows) {
+    return runLoop<EvaluatedCurves>(columns, rows);
+}
+
+WorkloadResult runWrittenOutWorkload(int columns, int rows) {
+    return runLoop<WrittenOutCurves>(columns, rows);
 }
 
 }  // namespace beatpad::bench

@@ -9,4 +9,9 @@ namespace beatpad::bench {
 // scene objects, components or routines. The yardstick for the engine's step.
 WorkloadResult runReferenceWorkload(int columns, int rows);
 
+// The same loop with the curves written out as their Hermite segments, as a
+// hand-written program would have them, instead of evaluated as keyframed
+// curves: what the step costs without any curve machinery.
+WorkloadResult runWrittenOutWorkload(int columns, int rows);
+
 }  // namespace beatpad::bench

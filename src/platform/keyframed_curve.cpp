@@ -26,7 +26,8 @@ const KeyframedCurve::Segment* KeyframedCurve::Keys::segments() const {
 
 void* KeyframedCurve::Keys::operator new(std::size_t header, std::size_t keyCount) {
     static_assert(alignof(Keyframe) <= alignof(Keys) && sizeof(Keys) % alignof(Keyframe) == 0);
-    static_assert(alignof(Segment) <= alignof(Keyframe) && sizeof(Keyframe) % alignof(Segment) == 0);
+    static_assert(alignof(Segment) <= alignof(Keyframe) &&
+                  sizeof(Keyframe) % alignof(Segment) == 0);
     return ::operator new(header + keyCount * sizeof(Keyframe) + (keyCount - 1) * sizeof(Segment));
 }
 
