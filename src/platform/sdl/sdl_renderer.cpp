@@ -46,6 +46,20 @@ const T* as(const Renderable& r) {
     return dynamic_cast<const T*>(&r);
 }
 
+// Fully transparent, or a sprite scaled to nothing across or up: it would put
+// no pixel on the view, so it takes no place in the list. A transition's
+// blocks are so while they wait to grow in and after they have vanished.
+bool drawsNothing(const Renderable& r) {
+    if (const auto* sprite = as<SpriteRenderer>(r)) {
+        const glm::vec3 scale = sprite->transform().localScale();
+        return sprite->colour.a <= 0.0f || scale.x == 0.0f || scale.y == 0.0f;
+    }
+    if (const auto* label = as<TextLabel>(r)) {
+        return label->colour.a <= 0.0f;
+    }
+    return false;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SdlVideo& video, SdlTextures& textures, RendererSettings settings)
@@ -59,6 +73,9 @@ void SdlRenderer::collect(World& world) {
     entries_.clear();
     std::uint32_t sequence = 0;
     for (Renderable* r : world.renderables()) {
+        if (drawsNothing(*r)) {
+            continue;
+        }
         entries_.push_back({drawOrderKey(*r, hierarchy_.rank(r->object())), sequence++, r});
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
@@ -107,9 +124,6 @@ glm::mat4 SdlRenderer::pixelFromLocal(const Transform& t, const glm::mat4& pixel
 }
 
 void SdlRenderer::addSprite(const SpriteRenderer& s, const glm::mat4& pixelFromWorld) {
-    if (s.colour.a <= 0.0f) {
-        return;
-    }
     glm::vec2 size = s.worldSize();
     glm::vec2 pivot = s.sprite ? s.sprite->pivot : glm::vec2(0.5f);
     batch_.add(textures_.get(s.sprite ? s.sprite->texture : -1),
@@ -119,9 +133,6 @@ void SdlRenderer::addSprite(const SpriteRenderer& s, const glm::mat4& pixelFromW
 
 void SdlRenderer::addText(const TextLabel& label, const Camera& camera,
                           const glm::mat4& pixelFromWorld) {
-    if (label.colour.a <= 0.0f) {
-        return;
-    }
     float viewHeight = static_cast<float>(video_.viewSize().y);
     int pixelSize = static_cast<int>(
         std::lround(label.fontSize * viewHeight / static_cast<float>(settings_.referenceHeight)));

@@ -11,6 +11,7 @@ namespace beatpad {
 namespace {
 
 using testing::HeadlessView;
+using testing::kGreen;
 using testing::kRed;
 
 struct Batching {
@@ -54,6 +55,51 @@ INSTANTIATE_TEST_SUITE_P(HeadlessRender, BatchingTest,
                                            Batching{"Alternating", "ABAB", 4},
                                            Batching{"PlainBetween", "A.A", 3}),
                          [](const auto& info) { return info.param.name; });
+
+std::vector<Uint32> wholeView(HeadlessView& view) {
+    view.renderer.draw(view.world);
+    const glm::ivec2 size = view.video.viewSize();
+    std::vector<Uint32> pixels(static_cast<std::size_t>(size.x) * size.y);
+    SDL_RenderReadPixels(view.video.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                         size.x * 4);
+    return pixels;
+}
+
+// Sprites of another texture between two of one, each fully transparent or
+// scaled to nothing across or up: they leave the picture as it was and do
+// not split the run, so they cost the frame nothing.
+TEST(HeadlessRender, SpritesThatShowNothingAreLeftOutOfTheList) {
+    HeadlessView view;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 255, 255, 255));
+    auto picture = [&] {
+        Sprite sprite;
+        sprite.texture = view.textures.add(*pixels);
+        return SpriteRef::make(std::move(sprite));
+    };
+    const SpriteRef pictureA = picture();
+    const SpriteRef pictureB = picture();
+    SDL_FreeSurface(pixels);
+    auto quad = [&](const SpriteRef& sprite, Colour colour, glm::vec3 position, int order) {
+        SpriteRenderer& r = view.addQuad("Quad", colour, position);
+        r.sprite = sprite;
+        r.sortingOrder = order;
+        return &r;
+    };
+    quad(pictureA, kRed, {-1.0f, 0.0f, 0.0f}, 0);
+    quad(pictureA, kRed, {1.0f, 0.0f, 0.0f}, 4);
+    const std::vector<Uint32> without = wholeView(view);
+
+    quad(pictureB, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 1);
+    quad(pictureB, kGreen, {-1.0f, 0.0f, 0.0f}, 2)->transform().setLocalScale({0.0f, 1.0f, 1.0f});
+    quad(pictureB, kGreen, {1.0f, 0.0f, 0.0f}, 3)->transform().setLocalScale({1.0f, 0.0f, 1.0f});
+    EXPECT_TRUE(wholeView(view) == without) << "the picture changed";
+    EXPECT_EQ(view.renderer.lastGeometryCalls(), 1);
+
+    quad(pictureB, kGreen, {0.0f, 2.0f, 0.0f}, 1)->transform().setLocalScale({0.5f, 0.5f, 0.0f});
+    EXPECT_FALSE(wholeView(view) == without) << "a sprite flat only along z still shows";
+    EXPECT_EQ(view.renderer.lastGeometryCalls(), 3);
+}
 
 }  // namespace
 }  // namespace beatpad
