@@ -2,13 +2,13 @@
 
 namespace beatpad {
 
-void BlockCurveCache::fill(const Curves& curves, float progress) {
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        curves_[i] = *curves[i];
-    }
-    values_ = {curves[0]->evaluate(progress), curves[1]->evaluate(progress),
-               curves[2]->evaluate(progress), curves[3]->evaluate(progress),
-               curves[4]->evaluate(progress), curves[5]->evaluate(progress)};
+void BlockCurveCache::fill(const TransitionBlock& block, float progress) {
+    curves_ = {block._xScaleOverTime,    block._yScaleOverTime,   block._xPositionOverTime,
+               block._yPositionOverTime, block._rotationOverTime, block._alphaOverTime};
+    values_ = {
+        block._xScaleOverTime.evaluate(progress),    block._yScaleOverTime.evaluate(progress),
+        block._xPositionOverTime.evaluate(progress), block._yPositionOverTime.evaluate(progress),
+        block._rotationOverTime.evaluate(progress),  block._alphaOverTime.evaluate(progress)};
     progressBits_ = std::bit_cast<std::uint32_t>(progress);
 }
 

@@ -6,10 +6,12 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/keyframed_curve.h"
+#include "transitions/transition_block.h"
 
 namespace beatpad {
 
-// What a block's six curves give at one progress.
+// What a block's six curves give at one progress, in the order the block
+// declares them.
 struct BlockCurveValues {
     float xScale = 0.0f;
     float yScale = 0.0f;
@@ -33,13 +35,11 @@ struct BlockCurveValues {
 // alive and no other curve can take their place while they are remembered.
 class BlockCurveCache {
   public:
-    // The curves in the order of BlockCurveValues.
-    using Curves = std::array<const KeyframedCurve*, 6>;
-
-    const BlockCurveValues& valuesAt(const Curves& curves, float progress) {
+    // The block's six curves at `progress`.
+    const BlockCurveValues& valuesAt(const TransitionBlock& block, float progress) {
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(progress);
-        if (bits != progressBits_ || !sameCurves(curves)) {
-            fill(curves, progress);
+        if (bits != progressBits_ || !sameCurves(block)) {
+            fill(block, progress);
         }
         return values_;
     }
@@ -54,15 +54,16 @@ class BlockCurveCache {
     }
 
   private:
-    bool sameCurves(const Curves& curves) const {
-        for (std::size_t i = 0; i < curves.size(); ++i) {
-            if (!curves[i]->sharesKeysWith(curves_[i])) {
-                return false;
-            }
-        }
-        return true;
+    // All six compared without a branch between them: in a run they all match.
+    bool sameCurves(const TransitionBlock& block) const {
+        return block._xScaleOverTime.sharesKeysWith(curves_[0]) &
+               block._yScaleOverTime.sharesKeysWith(curves_[1]) &
+               block._xPositionOverTime.sharesKeysWith(curves_[2]) &
+               block._yPositionOverTime.sharesKeysWith(curves_[3]) &
+               block._rotationOverTime.sharesKeysWith(curves_[4]) &
+               block._alphaOverTime.sharesKeysWith(curves_[5]);
     }
-    void fill(const Curves& curves, float progress);
+    void fill(const TransitionBlock& block, float progress);
     void fillTurn(float degrees);
 
     // Made empty, the cache holds true entries: curves without keys give 0 at

@@ -74,10 +74,7 @@ void TransitionBlock::StartTransition() {
 }
 
 void TransitionBlock::ApplyProgress(float t) {
-    const BlockCurveValues& values =
-        curveCache.valuesAt({&_xScaleOverTime, &_yScaleOverTime, &_xPositionOverTime,
-                             &_yPositionOverTime, &_rotationOverTime, &_alphaOverTime},
-                            t);
+    const BlockCurveValues& values = curveCache.valuesAt(*this, t);
     if (_useScale) {
         ApplyScale(values);
     }
