@@ -9,14 +9,14 @@ void BlockCurveCache::fill(const TransitionBlock& block, float progress) {
         block._xScaleOverTime.evaluate(progress),    block._yScaleOverTime.evaluate(progress),
         block._xPositionOverTime.evaluate(progress), block._yPositionOverTime.evaluate(progress),
         block._rotationOverTime.evaluate(progress),  block._alphaOverTime.evaluate(progress)};
-    progressBits_ = std::bit_cast<std::uint32_t>(progress);
+    progressBits_ = bitsOf(progress);
 }
 
 void BlockCurveCache::fillTurn(float degrees) {
     // Euler angles (0, 0, r) are a turn about z alone; building that one
     // quaternion directly gives the same value as composing three.
     turn_ = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
-    degreesBits_ = std::bit_cast<std::uint32_t>(degrees);
+    degreesBits_ = bitsOf(degrees);
 }
 
 }  // namespace beatpad

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/keyframed_curve.h"
@@ -37,7 +37,7 @@ class BlockCurveCache {
   public:
     // The block's six curves at `progress`.
     const BlockCurveValues& valuesAt(const TransitionBlock& block, float progress) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(progress);
+        const std::uint32_t bits = bitsOf(progress);
         if (bits != progressBits_ || !sameCurves(block)) {
             fill(block, progress);
         }
@@ -46,7 +46,7 @@ class BlockCurveCache {
 
     // The rotation by `degrees` about z.
     const glm::quat& zTurn(float degrees) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(degrees);
+        const std::uint32_t bits = bitsOf(degrees);
         if (bits != degreesBits_) {
             fillTurn(degrees);
         }
@@ -54,6 +54,12 @@ class BlockCurveCache {
     }
 
   private:
+    // The float's bits, which tell apart what == does not: +0 and -0, and NaNs.
+    static std::uint32_t bitsOf(float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    }
     // All six compared without a branch between them: in a run they all match.
     bool sameCurves(const TransitionBlock& block) const {
         return block._xScaleOverTime.sharesKeysWith(curves_[0]) &

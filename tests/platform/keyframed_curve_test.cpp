@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -270,6 +270,12 @@ TEST(KeyframedCurveTest, ManyKeysMatchSegmentByHand) {
     }
 }
 
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The Hermite written out from two keys, as a reference for what evaluate
 // works out in its own form.
 float hermiteWrittenOut(const std::vector<Keyframe>& keys, float t) {
@@ -321,8 +327,7 @@ TEST(KeyframedCurveTest, ShortCurvesGiveTheHermiteWrittenOutExactly) {
             const float t = keys.front().time +
                             (keys.back().time - keys.front().time) * static_cast<float>(j) / 100.0f;
             const float expected = hermiteWrittenOut(keys, t);
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(evaluated.evaluate(t)),
-                      std::bit_cast<std::uint32_t>(expected))
+            ASSERT_EQ(bitsOf(evaluated.evaluate(t)), bitsOf(expected))
                 << "curve " << curve << " t=" << t;
         }
         for (const Keyframe& k : keys) {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -202,7 +202,9 @@ void PrintTo(const GridCase& c, std::ostream* out) {
 }
 
 std::uint32_t bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 // Bit for bit: a cache handing out a value for the wrong progress, curve or
