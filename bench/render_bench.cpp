@@ -2,7 +2,8 @@
 // translucent blocks) through the engine's renderer against one raw
 // SDL_RenderGeometry call on the same vertices, on the headless software
 // renderer at 540x960. Both run in the same loop, so the ratio is measured in
-// one run under the same conditions.
+// one run under the same conditions. Then the same grid with every block
+// scaled to nothing, as it waits to grow in.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -168,6 +169,24 @@ void GridEngineVersusRawGeometry(benchmark::State& state) {
         static_cast<double>(after.allocations - before.allocations) / frames;
 }
 BENCHMARK(GridEngineVersusRawGeometry)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same grid while its blocks wait to grow in, every one scaled to
+// nothing: a frame should cost what clearing the view costs.
+void GridScaledToNothing(benchmark::State& state) {
+    GridScene scene;
+    for (SpriteRenderer* r : scene.blocks) {
+        r->transform().setLocalScale(glm::vec3(0.0f));
+    }
+    SDL_Renderer* renderer = scene.video.renderer();
+    scene.renderer.draw(scene.world);
+    for (auto _ : state) {
+        scene.renderer.draw(scene.world);
+        SDL_RenderFlush(renderer);
+    }
+    state.counters["geometry_calls"] = scene.renderer.lastGeometryCalls();
+}
+
+BENCHMARK(GridScaledToNothing)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace beatpad
