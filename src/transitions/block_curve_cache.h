@@ -33,6 +33,7 @@ struct BlockCurveValues {
 //
 // The cache holds shares of the curves it was filled from, so their keys stay
 // alive and no other curve can take their place while they are remembered.
+// There is one for all blocks, so a block carries nothing for it.
 class BlockCurveCache {
   public:
     // The block's six curves at `progress`.
