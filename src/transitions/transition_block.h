@@ -19,7 +19,9 @@ struct BlockCurveValues;
 // local scale, position, z rotation and sprite alpha along six curves, over a
 // progress that runs from 0 to 1 (Out) or from 1 to 0 (In); progress 1 is the
 // look in which the block covers its cell. A block needs a sprite renderer on
-// its object and adds one when it is created without.
+// its object and adds one when it is created without. Blocks that share their
+// curves and apply the same progress one after another, as a group's blocks
+// do in a step, evaluate the curves once between them (BlockCurveCache).
 class TransitionBlock final : public Component {
   public:
     TransitionBlock() = default;
