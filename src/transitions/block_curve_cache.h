@@ -61,13 +61,12 @@ class BlockCurveCache {
         std::memcpy(&bits, &value, sizeof bits);
         return bits;
     }
-    // All six compared without a branch between them: in a run they all match.
     bool sameCurves(const TransitionBlock& block) const {
-        return block._xScaleOverTime.sharesKeysWith(curves_[0]) &
-               block._yScaleOverTime.sharesKeysWith(curves_[1]) &
-               block._xPositionOverTime.sharesKeysWith(curves_[2]) &
-               block._yPositionOverTime.sharesKeysWith(curves_[3]) &
-               block._rotationOverTime.sharesKeysWith(curves_[4]) &
+        return block._xScaleOverTime.sharesKeysWith(curves_[0]) &&
+               block._yScaleOverTime.sharesKeysWith(curves_[1]) &&
+               block._xPositionOverTime.sharesKeysWith(curves_[2]) &&
+               block._yPositionOverTime.sharesKeysWith(curves_[3]) &&
+               block._rotationOverTime.sharesKeysWith(curves_[4]) &&
                block._alphaOverTime.sharesKeysWith(curves_[5]);
     }
     void fill(const TransitionBlock& block, float progress);
