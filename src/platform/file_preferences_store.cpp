@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 namespace beatpad {
@@ -24,10 +25,8 @@ std::string quoted(const std::filesystem::path& path) {
 
 // Parses the file's text into values; on failure returns why, and leaves `out` empty.
 std::optional<std::string> parseValues(const std::string& text, FilePreferencesStore::Values& out) {
-    // JSON text never holds a raw NUL byte, but the parser takes one for the end of
-    // its input and would accept a valid object followed by NULs and anything else.
-    if (text.find('\0') != std::string::npos) {
-        return std::string("contains NUL bytes");
+    if (std::optional<std::string> problem = nulByteProblem(text)) {
+        return problem;
     }
     try {
         json document = json::parse(text);

@@ -4,22 +4,10 @@
 
 #include "platform/file_operations.h"
 
+#include "platform/json_text.h"
+
 namespace beatpad {
 namespace {
-
-std::string lineAndColumn(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 void checkDepth(std::string_view text) {
     int depth = 0;
@@ -59,6 +47,9 @@ std::string withoutExceptionId(const char* what) {
 }  // namespace
 
 nlohmann::json parseJsonDocument(std::string_view text) {
+    if (std::optional<std::string> problem = nulByteProblem(text)) {
+        throw SceneDataError("", std::move(*problem));
+    }
     checkDepth(text);
     try {
         return nlohmann::json::parse(text);

@@ -14,8 +14,8 @@ namespace beatpad {
 inline constexpr int kMaximumJsonDepth = 128;
 
 // Parses a whole document. Throws SceneDataError with an empty pointer for
-// text nested deeper than kMaximumJsonDepth and for a syntax error; the
-// message names the line and column.
+// text that holds a NUL byte or is nested deeper than kMaximumJsonDepth, and
+// for a syntax error; the message names the line and column.
 nlohmann::json parseJsonDocument(std::string_view text);
 
 // Throws SceneDataError with an empty pointer when the file cannot be read.

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_asset_store.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio_output.h"
@@ -36,9 +35,10 @@ AudioClipRef SdlAssetStore::clip(std::string_view path) {
 
 SpriteRef SdlAssetStore::loadSprite(const std::string& path) {
     std::filesystem::path file = root_ / path;
-    SDL_Surface* pixels = IMG_Load(file.string().c_str());
+    std::string error;
+    SDL_Surface* pixels = loadSpritePixels(file, error);
     if (pixels == nullptr) {
-        log::error("cannot load the sprite " + file.string() + ": " + IMG_GetError());
+        log::error("cannot load the sprite " + file.string() + ": " + error);
         return nullptr;
     }
     Sprite sprite;

@@ -8,12 +8,15 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "headless_view.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sprite_import.h"
 #include "platform/sdl/wav_writer.h"
 #include "support/captured_log.h"
 
@@ -132,6 +135,98 @@ INSTANTIATE_TEST_SUITE_P(
                       Unloadable{"MissingClip", "clip.wav", nullptr, false},
                       Unloadable{"BrokenClip", "broken.wav", "RIFF but not really", false}),
     [](const auto& info) { return info.param.name; });
+
+// A CRC-32 as PNG chunks carry it, so that the decoder believes a header.
+std::uint32_t pngCrc(const unsigned char* bytes, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+    }
+}
+
+// A real 1 x 1 PNG whose header then claims another size, its CRC mended:
+// a hundred bytes on disk that a decoder would take at their word.
+void writePngClaiming(const std::filesystem::path& file, std::uint32_t width,
+                      std::uint32_t height) {
+    writePng(file, 1, 1);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    ASSERT_GT(bytes.size(), 33u);
+    putBigEndian(bytes, 16, width);
+    putBigEndian(bytes, 20, height);
+    putBigEndian(bytes, 29, pngCrc(reinterpret_cast<const unsigned char*>(bytes.data()) + 12, 17));
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+struct PictureSize {
+    const char* name;
+    std::uint32_t width;
+    std::uint32_t height;
+    bool real;  // a picture of that size, else only a header that claims it
+    bool loads;
+    friend void PrintTo(const PictureSize& c, std::ostream* os) { *os << c.name; }
+};
+
+class SpriteSize : public AssetFixture, public ::testing::WithParamInterface<PictureSize> {};
+
+TEST_P(SpriteSize, IsCheckedBeforeThePictureIsDecoded) {
+    const PictureSize& p = GetParam();
+    const std::filesystem::path file = root.path() / "sprites/big.png";
+    if (p.real) {
+        writePng(file, static_cast<int>(p.width), static_cast<int>(p.height));
+    } else {
+        writePngClaiming(file, p.width, p.height);
+    }
+    SpriteRef sprite = store.sprite("sprites/big.png");
+    if (p.loads) {
+        ASSERT_NE(sprite, nullptr) << ::testing::PrintToString(errors());
+        EXPECT_EQ(sprite->width, static_cast<int>(p.width));
+        EXPECT_EQ(sprite->height, static_cast<int>(p.height));
+        EXPECT_TRUE(errors().empty()) << ::testing::PrintToString(errors());
+        return;
+    }
+    EXPECT_EQ(sprite, nullptr);
+    const std::string size = std::to_string(p.width) + " x " + std::to_string(p.height);
+    ASSERT_TRUE(oneErrorNaming(file.string())) << ::testing::PrintToString(errors());
+    EXPECT_NE(errors()[0].find(size + " pixels; a sprite has 1 to 8192 pixels on each side"),
+              std::string::npos)
+        << errors()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(AssetStore, SpriteSize,
+                         ::testing::Values(PictureSize{"LongestAllowedSide", 8192, 1, true, true},
+                                           PictureSize{"OnePixelTooWide", 8193, 1, true, false},
+                                           PictureSize{"OnePixelTooTall", 1, 8193, true, false},
+                                           PictureSize{"HeaderClaims65535Square", 65535, 65535,
+                                                       false, false},
+                                           PictureSize{"HeaderClaimsTheLargestPng", 0x7FFFFFFF,
+                                                       0x7FFFFFFF, false, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PngHeader, NamesWhatIsWrongWithTheFirstBytes) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x20", 24);
+    auto problem = [](const std::string& bytes) {
+        return pngHeaderProblem(
+                   std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+            .value_or("none");
+    };
+    EXPECT_EQ(problem(png), "none");
+    EXPECT_EQ(problem(png.substr(0, 23)), "not a PNG file");
+    EXPECT_EQ(problem("GIF89a" + png.substr(6)), "not a PNG file");
+    EXPECT_EQ(problem(png.substr(0, 16) + std::string(8, '\0')),
+              "the picture is 0 x 0 pixels; a sprite has 1 to 8192 pixels on each side");
+}
 
 TEST_F(AssetFixture, ClipKnowsItsLength) {
     {
