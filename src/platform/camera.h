@@ -15,6 +15,11 @@ class Camera : public Component {
     bool isMain = true;
     bool orthographic = true;
     float orthographicSize = 5.0f;
+    // The sizes scene data may give: the view's extent and what is derived
+    // from it (the block grid of a screen transition) stay finite and
+    // non-zero in single precision.
+    static constexpr double kMinimumOrthographicSize = 0.001;
+    static constexpr double kMaximumOrthographicSize = 100000.0;
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

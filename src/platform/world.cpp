@@ -568,7 +568,13 @@ void World::runFrame(double realDeltaSeconds) {
     }
     runPendingStarts();
 
+    const double stepCap = time_.maximumFixedStepsPerFrame();
+    double steps = 0.0;
     while (time_.timeScale > 0.0f && time_.fixedTime + time_.fixedStep <= time_.time + kTimeSlack) {
+        if (!(++steps <= stepCap)) {
+            time_.fixedTime = time_.time;
+            break;
+        }
         time_.fixedTime += time_.fixedStep;
         time_.inFixedStep = true;
         runFixedStep();

@@ -15,7 +15,8 @@ void registerTransitionComponents(ComponentRegistry& registry) {
                 .maximum = Transitioner::MaxWidthInBlocks,
                 .help = "The number of transition blocks that will appear horizontally on the "
                         "screen. The number that appear vertically will automatically be "
-                        "calculated from your screen resolution"})
+                        "calculated from your screen resolution",
+                .refuseOutsideRange = true})
         .field("_automaticallyTransitionIn", &Transitioner::_automaticallyTransitionIn,
                {.help = "If true this transitioner will automatically transition into the scene "
                         "when the scene is loaded. If it's false the transition will stay in "

@@ -180,5 +180,53 @@ TEST_F(CommandLine, BadOptionsAndAssetFoldersAreErrors) {
               Lines{"error: no project.json in the assets folder " + folder.string()});
 }
 
+// Values without a meaning for an option are usage errors, and the message
+// names the bound in a few digits.
+struct BadOptionValue {
+    const char* label;
+    const char* option;
+    const char* value;
+    const char* bound;
+};
+
+void PrintTo(const BadOptionValue& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class BadOptionValues : public ProgramTest, public ::testing::WithParamInterface<BadOptionValue> {};
+
+TEST_P(BadOptionValues, AreUsageErrorsThatNameTheBound) {
+    const BadOptionValue& c = GetParam();
+    Finished run = runToEnd({kProgram.string(), "--headless", c.option, c.value});
+    EXPECT_EQ(run.status, 2);
+    ASSERT_EQ(run.lines.size(), 1u) << joined(run.lines);
+    EXPECT_EQ(run.lines[0], "error: " + std::string(c.option) + ": expected " + c.bound +
+                                ", not '" + c.value + "' (see beatpad --help)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadOptionValues,
+    ::testing::Values(
+        BadOptionValue{"FillNotANumber", "--ad-fill", "nan", "seconds from 0 to 86400"},
+        BadOptionValue{"LengthNotANumber", "--ad-length", "nan", "seconds from 0 to 86400"},
+        BadOptionValue{"FillNegative", "--ad-fill", "-1", "seconds from 0 to 86400"},
+        BadOptionValue{"FillNever", "--ad-fill", "inf", "seconds from 0 to 86400"},
+        BadOptionValue{"LengthBeyondADouble", "--ad-length", "1e400", "seconds from 0 to 86400"},
+        BadOptionValue{"SeedNegative", "--seed", "-1",
+                       "a whole number from 0 to 18446744073709551615"},
+        BadOptionValue{"SeedWithAnExponent", "--seed", "1e23",
+                       "a whole number from 0 to 18446744073709551615"},
+        BadOptionValue{"SeedOfTwoToTheSixtyFour", "--seed", "18446744073709551616",
+                       "a whole number from 0 to 18446744073709551615"},
+        BadOptionValue{"SeedWithASign", "--seed", "+5",
+                       "a whole number from 0 to 18446744073709551615"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CommandLine, OptionValuesAtTheirBoundsRun) {
+    Finished run = runScript(
+        "frames 1\n", {"--seed", "18446744073709551615", "--ad-fill", "0", "--ad-length", "86400"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
 }  // namespace
 }  // namespace beatpad::testing

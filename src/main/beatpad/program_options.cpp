@@ -1,11 +1,42 @@
 #include "main/beatpad/program_options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "platform/log.h"
 
 namespace beatpad {
+namespace {
+
+// Seconds of the simulated advertising network: a number of seconds that
+// passes, so neither NaN nor infinity, and a day at most.
+constexpr double kMostAdvertSeconds = 86400.0;
+
+std::string checkSeconds(const std::string& text) {
+    double seconds = 0.0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (error != std::errc() || stop != end || !(seconds >= 0.0 && seconds <= kMostAdvertSeconds)) {
+        return "expected seconds from 0 to 86400, not '" + text + "'";
+    }
+    return {};
+}
+
+// A seed is a whole number of 64 bits, written in decimal digits only: no
+// sign, no exponent, nothing that a conversion would silently bend.
+std::string checkSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || text[0] < '0' || text[0] > '9' || error != std::errc() || stop != end) {
+        return "expected a whole number from 0 to 18446744073709551615, not '" + text + "'";
+    }
+    return {};
+}
+
+}  // namespace
 
 std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& exitStatus) {
     CLI::App app{
@@ -23,7 +54,8 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
         app.add_option("--prefs", preferences,
                        "Preferences file (default: prefs.json in the per-user data folder)");
     CLI::Option* seedOption =
-        app.add_option("--seed", seed, "Seed of the shared random source (default: the clock)");
+        app.add_option("--seed", seed, "Seed of the shared random source (default: the clock)")
+            ->check(CLI::Validator(checkSeed, "0 to 2^64-1"));
     app.add_flag("--trace", o.trace, "Print engine events as 'trace: FRAME EVENT ARGS'");
     app.add_option("--out", out, "Folder for shots")->capture_default_str();
     app.add_option("--assets", assets,
@@ -31,11 +63,11 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
     app.add_option("--record", record, "Record the mixed sound output to a WAV file");
     app.add_option("--ad-fill", o.adFillSeconds,
                    "Seconds the simulated advertising network takes to fill a placement")
-        ->check(CLI::NonNegativeNumber)
+        ->check(CLI::Validator(checkSeconds, "0 to 86400"))
         ->capture_default_str();
     app.add_option("--ad-length", o.adLengthSeconds,
                    "Seconds a full-screen advert runs before it can be closed")
-        ->check(CLI::NonNegativeNumber)
+        ->check(CLI::Validator(checkSeconds, "0 to 86400"))
         ->capture_default_str();
     try {
         app.parse(argc, argv);

@@ -1,8 +1,32 @@
 #include "platform/scene_data/component_registry.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace beatpad {
+namespace {
+
+std::string shortNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+}  // namespace
+
+void FieldBinding::checkValue(const nlohmann::json& value, SceneReadContext& context) const {
+    if (refuseOutsideRange && value.is_number()) {
+        const double number = value.get<double>();
+        if ((info.minimum && number < *info.minimum) || (info.maximum && number > *info.maximum)) {
+            context.fail("out of range (" +
+                         (info.minimum ? shortNumber(*info.minimum) : std::string("any")) + " to " +
+                         (info.maximum ? shortNumber(*info.maximum) : std::string("any")) + ")");
+        }
+    }
+    if (check != nullptr) {
+        check(value, context);
+    }
+}
 
 const FieldBinding* RegisteredType::field(std::string_view fieldName) const {
     for (const auto& binding : fields) {

@@ -29,12 +29,20 @@ struct FieldInfo {
     std::string heading;  // the group the field opens, if any
 };
 
+// Checks a value that its codec has read, failing through the context when
+// scene data may not hold it.
+using FieldCheck = void (*)(const nlohmann::json& value, SceneReadContext& context);
+
 // The initialisers let registrations name only some options
 // ({.help = "..."}) without a missing-initialiser warning.
 struct FieldOptions {
     std::optional<double> minimum{};
     std::optional<double> maximum{};
     std::string help{};
+    // The range is what the settings editor offers; with this, scene data
+    // outside it is refused as well, for a value that has no meaning there.
+    bool refuseOutsideRange = false;
+    FieldCheck check = nullptr;
 };
 
 // Reads one field of a component from scene data.
@@ -45,6 +53,12 @@ class FieldBinding {
                       SceneReadContext& context) const = 0;
     virtual nlohmann::json write(const Component& component) const = 0;
     FieldInfo info;
+    bool refuseOutsideRange = false;
+    FieldCheck check = nullptr;
+
+  protected:
+    // Applies the range, when it is refused outside, and the check.
+    void checkValue(const nlohmann::json& value, SceneReadContext& context) const;
 };
 
 struct RegisteredType {
@@ -137,6 +151,8 @@ class TypeRegistration {
         binding.info.maximum = options.maximum;
         binding.info.help = std::move(options.help);
         binding.info.heading = std::exchange(pendingHeading_, {});
+        binding.refuseOutsideRange = options.refuseOutsideRange;
+        binding.check = options.check;
         binding.info.defaultValue = FieldCodec<V>::write(defaultValue).dump();
     }
 
@@ -147,6 +163,7 @@ class TypeRegistration {
         void read(Component& c, const nlohmann::json& value,
                   SceneReadContext& context) const override {
             FieldCodec<V>::read(static_cast<T&>(c).*member, value, context);
+            checkValue(value, context);
         }
         nlohmann::json write(const Component& c) const override {
             return FieldCodec<V>::write(static_cast<const T&>(c).*member);
@@ -163,6 +180,7 @@ class TypeRegistration {
                   SceneReadContext& context) const override {
             V v = (static_cast<const T&>(c).*getter)();
             FieldCodec<V>::read(v, value, context);
+            checkValue(value, context);
             (static_cast<T&>(c).*setter)(std::move(v));
         }
         nlohmann::json write(const Component& c) const override {

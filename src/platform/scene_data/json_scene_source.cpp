@@ -142,6 +142,7 @@ bool JsonSceneSource::prepareText(std::string_view file, std::string_view text) 
         parseSceneDescription(prepared->scene, registry_, context);
         checkTemplateNames(prepared->scene, context);
         CheckingContext fieldContext(assets_, assetsRoot_, prepared->scene);
+        fieldContext.setProjectNames(registry_, settings_.sortingLayers);
         checkFields(prepared->scene, fieldContext);
     } catch (const SceneDataError& e) {
         log::error(locatedMessage(file, e));
@@ -163,6 +164,7 @@ void JsonSceneSource::instantiate(World& world) {
     std::unique_ptr<Prepared> prepared = std::move(prepared_);
     const SceneDescription& scene = prepared->scene;
     Build build(*this, world, *prepared);
+    build.setProjectNames(registry_, settings_.sortingLayers);
 
     for (int index : scene.templates) {
         const std::string& name = scene.objects[static_cast<std::size_t>(index)].name;

@@ -28,6 +28,15 @@ void readPositive(const nlohmann::json& object, std::string_view key, V& target,
     }
 }
 
+void readWindowSide(const nlohmann::json& window, std::string_view key, int& side,
+                    SceneReadContext& context) {
+    if (readMember(window, key, side, context) && (side < 1 || side > kMaximumWindowSide)) {
+        SceneReadContext::Step step(context, key);
+        context.fail("must be from 1 to " + std::to_string(kMaximumWindowSide) + " pixels, not " +
+                     std::to_string(side));
+    }
+}
+
 void readWindow(const nlohmann::json& project, ProjectSettings& settings,
                 SceneReadContext& context) {
     auto it = project.find("window");
@@ -36,8 +45,25 @@ void readWindow(const nlohmann::json& project, ProjectSettings& settings,
     }
     SceneReadContext::Step step(context, "window");
     expectObject(*it, context, {"width", "height"});
-    readPositive(*it, "width", settings.windowWidth, context);
-    readPositive(*it, "height", settings.windowHeight, context);
+    readWindowSide(*it, "width", settings.windowWidth, context);
+    readWindowSide(*it, "height", settings.windowHeight, context);
+    const int shorter = std::min(settings.windowWidth, settings.windowHeight);
+    const int longer = std::max(settings.windowWidth, settings.windowHeight);
+    if (longer > kMaximumWindowAspect * shorter) {
+        context.fail(std::to_string(settings.windowWidth) + " x " +
+                     std::to_string(settings.windowHeight) +
+                     " pixels: the longer side may be at most " +
+                     std::to_string(kMaximumWindowAspect) + " times the shorter");
+    }
+}
+
+void readFixedStep(const nlohmann::json& project, ProjectSettings& settings,
+                   SceneReadContext& context) {
+    if (readMember(project, "fixedStep", settings.fixedStep, context) &&
+        !(settings.fixedStep >= kMinimumFixedStep)) {
+        SceneReadContext::Step step(context, "fixedStep");
+        context.fail("must be at least 0.001 seconds");
+    }
 }
 
 void readSortingLayers(const nlohmann::json& project, ProjectSettings& settings,
@@ -156,7 +182,7 @@ ProjectSettings parseProjectSettings(std::string_view text,
                   "advertising"});
     ProjectSettings settings;
     readWindow(project, settings, context);
-    readPositive(project, "fixedStep", settings.fixedStep, context);
+    readFixedStep(project, settings, context);
     readPositive(project, "pixelsPerUnit", settings.pixelsPerUnit, context);
     readFont(project, assetsRoot, settings, context);
     readSortingLayers(project, settings, context);

@@ -22,6 +22,15 @@ struct AdvertisingSettings {
     std::vector<std::string> placements;
 };
 
+// A window's side fits the largest texture that renderers commonly make. The
+// block grid of a screen transition has as many rows as its width in blocks
+// times height / width, so a bounded aspect keeps it to a few hundred rows.
+inline constexpr int kMaximumWindowSide = 8192;
+inline constexpr int kMaximumWindowAspect = 4;  // the longer side to the shorter
+// With at least a millisecond per fixed step, the frame delta's clamp bounds
+// the fixed steps that one frame runs to a few hundred.
+inline constexpr float kMinimumFixedStep = 0.001f;
+
 // assets/project.json; docs/scene-format.md describes the file.
 struct ProjectSettings {
     int windowWidth = 540;

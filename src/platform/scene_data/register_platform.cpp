@@ -16,13 +16,24 @@ struct EnumNames<TextAlignment> {
     };
 };
 
+namespace {
+
+void knownSortingLayer(const nlohmann::json& value, SceneReadContext& context) {
+    context.checkSortingLayer(value.get_ref<const std::string&>());
+}
+
+}  // namespace
+
 void registerPlatformComponents(ComponentRegistry& registry) {
     registry.add<Camera>("Camera")
         .field("isMain", &Camera::isMain, {.help = "The camera the scene is drawn through"})
         .heading("Projection")
         .field("orthographic", &Camera::orthographic)
         .field("orthographicSize", &Camera::orthographicSize,
-               {.minimum = 0.0, .help = "Half the view's height in world units"})
+               {.minimum = Camera::kMinimumOrthographicSize,
+                .maximum = Camera::kMaximumOrthographicSize,
+                .help = "Half the view's height in world units",
+                .refuseOutsideRange = true})
         .field("fieldOfView", &Camera::fieldOfView,
                {.minimum = 1.0, .maximum = 179.0, .help = "Vertical, in degrees"})
         .field("nearClipPlane", &Camera::nearClipPlane, {.minimum = 0.0})
@@ -38,7 +49,8 @@ void registerPlatformComponents(ComponentRegistry& registry) {
         .heading("Sorting")
         .property("sortingLayerName", &SpriteRenderer::sortingLayerName,
                   &SpriteRenderer::setSortingLayerName,
-                  {.help = "One of the project's sorting layers; later layers are drawn on top"})
+                  {.help = "One of the project's sorting layers; later layers are drawn on top",
+                   .check = knownSortingLayer})
         .field("sortingOrder", &SpriteRenderer::sortingOrder,
                {.help = "Higher is drawn on top within the layer"});
 
@@ -51,7 +63,8 @@ void registerPlatformComponents(ComponentRegistry& registry) {
         .field("boxSize", &TextLabel::boxSize, {.help = "World units at scale 1"})
         .heading("Sorting")
         .property("sortingLayerName", &TextLabel::sortingLayerName, &TextLabel::setSortingLayerName,
-                  {.help = "One of the project's sorting layers; later layers are drawn on top"})
+                  {.help = "One of the project's sorting layers; later layers are drawn on top",
+                   .check = knownSortingLayer})
         .field("sortingOrder", &TextLabel::sortingOrder,
                {.help = "Higher is drawn on top within the layer"});
 

@@ -1,5 +1,6 @@
 #include "platform/scene_data/scene_read_context.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -23,6 +24,24 @@ void appendPointerToken(std::string& pointer, std::string_view token) {
 
 SceneReadContext::SceneReadContext(AssetStore& assets, std::filesystem::path assetsRoot)
     : assets_(assets), assetsRoot_(std::move(assetsRoot)) {}
+
+void SceneReadContext::setProjectNames(const ComponentRegistry& registry,
+                                       std::vector<std::string> sortingLayers) {
+    registry_ = &registry;
+    sortingLayers_ = std::move(sortingLayers);
+}
+
+void SceneReadContext::checkSortingLayer(std::string_view name) const {
+    if (registry_ == nullptr ||
+        std::find(sortingLayers_.begin(), sortingLayers_.end(), name) != sortingLayers_.end()) {
+        return;
+    }
+    std::string known;
+    for (const std::string& layer : sortingLayers_) {
+        known += (known.empty() ? "" : ", ") + layer;
+    }
+    fail("no sorting layer '" + std::string(name) + "' in project.json (" + known + ")");
+}
 
 void SceneReadContext::fail(std::string message) const {
     throw SceneDataError(pointer_, std::move(message));

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/asset_store.h"
 #include "platform/object_ref.h"
@@ -12,6 +13,7 @@
 namespace beatpad {
 
 class Component;
+class ComponentRegistry;
 
 // What field codecs read against: the assets, the objects that references
 // name, and the JSON pointer of the value being read, for error messages.
@@ -56,6 +58,14 @@ class SceneReadContext {
         std::string restored_;
     };
 
+    // The names besides objects and assets that scene data may use: the
+    // registered component types with their handlers, and the project's
+    // sorting layers. Until a context is given them, it checks no such name.
+    void setProjectNames(const ComponentRegistry& registry, std::vector<std::string> sortingLayers);
+    const ComponentRegistry* registry() const { return registry_; }
+    // Fails for a sorting layer that the project does not list.
+    void checkSortingLayer(std::string_view name) const;
+
     // The asset a string value names, relative to the assets folder.
     SpriteRef sprite(const nlohmann::json& value);
     AudioClipRef clip(const nlohmann::json& value);
@@ -73,6 +83,8 @@ class SceneReadContext {
     AssetStore& assets_;
     std::filesystem::path assetsRoot_;
     std::string pointer_;
+    const ComponentRegistry* registry_ = nullptr;
+    std::vector<std::string> sortingLayers_;
 };
 
 // Appends a reference token to a JSON pointer, escaping '~' and '/'.

@@ -40,6 +40,25 @@ const std::string& readString(const nlohmann::json& j, std::string_view key, Sce
     return j.get_ref<const std::string&>();
 }
 
+// The component type and its handler exist, where the context knows the
+// registered types; whether the object has such a component is found when the
+// button is clicked, since code may add one after the scene has loaded.
+void checkHandler(const ClickBinding& binding, SceneReadContext& c) {
+    const ComponentRegistry* registry = c.registry();
+    if (registry == nullptr) {
+        return;
+    }
+    const RegisteredType* type = registry->find(binding.component);
+    if (type == nullptr) {
+        SceneReadContext::Step step(c, "component");
+        c.fail("no component type '" + binding.component + "'");
+    }
+    if (type->handler(binding.handler) == nullptr) {
+        SceneReadContext::Step step(c, "handler");
+        c.fail(binding.component + " has no handler '" + binding.handler + "'");
+    }
+}
+
 Component* componentOfType(SceneObject& object, const ComponentType& type) {
     for (Component* c : object.components()) {
         if (*c->type().info == *type.info) {
@@ -136,6 +155,7 @@ void FieldCodec<ClickBinding>::read(ClickBinding& v, const nlohmann::json& j, Sc
         }
         binding.component = readString(j["component"], "component", c);
         binding.handler = readString(j["handler"], "handler", c);
+        checkHandler(binding, c);
     }
     auto object = j.find("object");
     if (object == j.end()) {

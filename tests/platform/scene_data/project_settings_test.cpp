@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "platform/scene_data/scene_data_error.h"
 #include "platform/scene_manager.h"
@@ -59,6 +61,17 @@ TEST(ProjectSettings, ReadsAFullFile) {
     EXPECT_EQ(world.screenHeight, 1280);
 }
 
+// The pointer and the message that text is refused with; both empty when it
+// is accepted.
+std::pair<std::string, std::string> refusal(const char* text) {
+    try {
+        parseProjectSettings(text, {});
+    } catch (const SceneDataError& e) {
+        return {e.pointer(), e.message()};
+    }
+    return {};
+}
+
 struct BadProject {
     const char* text;
     const char* pointer;
@@ -73,13 +86,7 @@ class ProjectSettingsRejects : public ::testing::TestWithParam<BadProject> {};
 
 TEST_P(ProjectSettingsRejects, WithPointerAndMessage) {
     const BadProject& c = GetParam();
-    try {
-        parseProjectSettings(c.text, {});
-        ADD_FAILURE() << c.text << " was accepted";
-    } catch (const SceneDataError& e) {
-        EXPECT_EQ(e.pointer(), c.pointer);
-        EXPECT_EQ(e.message(), c.message);
-    }
+    EXPECT_EQ(refusal(c.text), (std::pair<std::string, std::string>(c.pointer, c.message)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,11 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadProject{"[]", "", "expected an object"},
         BadProject{R"({"fixedstep": 0.02})", "/fixedstep", "unknown key 'fixedstep'"},
-        BadProject{R"({"window": {"width": 0}})", "/window/width", "must be greater than 0"},
+        BadProject{R"({"window": {"width": 0}})", "/window/width",
+                   "must be from 1 to 8192 pixels, not 0"},
         BadProject{R"({"window": {"width": 540, "height": "960"}})", "/window/height",
                    "expected an integer"},
         BadProject{R"({"window": [540, 960]})", "/window", "expected an object"},
-        BadProject{R"({"fixedStep": -0.02})", "/fixedStep", "must be greater than 0"},
+        BadProject{R"({"fixedStep": -0.02})", "/fixedStep", "must be at least 0.001 seconds"},
         BadProject{R"({"pixelsPerUnit": 0})", "/pixelsPerUnit", "must be greater than 0"},
         BadProject{R"({"sortingLayers": []})", "/sortingLayers",
                    "at least one sorting layer is needed"},
@@ -118,6 +126,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadProject{R"({"window": {"width": 540,})", "",
                    "parse error at line 1, column 26: syntax error while parsing object key - "
                    "unexpected '}'; expected string literal"}));
+
+// Settings a frame loop or a renderer cannot run with, and the bounds
+// themselves, which are accepted.
+struct ProjectBound {
+    const char* label;
+    const char* text;
+    const char* pointer;
+    const char* message;  // and the pointer, empty: accepted
+};
+
+void PrintTo(const ProjectBound& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class ProjectBounds : public ::testing::TestWithParam<ProjectBound> {};
+
+TEST_P(ProjectBounds, RefuseWhatCannotRunAndAcceptTheLimits) {
+    const ProjectBound& c = GetParam();
+    EXPECT_EQ(refusal(c.text), (std::pair<std::string, std::string>(c.pointer, c.message)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProjectBounds,
+    ::testing::Values(
+        ProjectBound{"FixedStepOfNoTime", R"({"fixedStep": 1e-40})", "/fixedStep",
+                     "must be at least 0.001 seconds"},
+        ProjectBound{"FixedStepOfAThirdFramePerSecond", R"({"fixedStep": 1e-7})", "/fixedStep",
+                     "must be at least 0.001 seconds"},
+        ProjectBound{"FixedStepJustUnderAMillisecond", R"({"fixedStep": 0.00099})", "/fixedStep",
+                     "must be at least 0.001 seconds"},
+        ProjectBound{"FixedStepOfAMillisecond", R"({"fixedStep": 0.001})", "", ""},
+        ProjectBound{"WindowTallerThanATexture", R"({"window": {"width": 1, "height": 20000}})",
+                     "/window/height", "must be from 1 to 8192 pixels, not 20000"},
+        ProjectBound{"WindowOfAGigapixel", R"({"window": {"width": 40000, "height": 40000}})",
+                     "/window/width", "must be from 1 to 8192 pixels, not 40000"},
+        ProjectBound{"WindowOfNegativeWidth", R"({"window": {"width": -540, "height": 960}})",
+                     "/window/width", "must be from 1 to 8192 pixels, not -540"},
+        ProjectBound{"WindowOnePixelWide", R"({"window": {"width": 1, "height": 8192}})", "/window",
+                     "1 x 8192 pixels: the longer side may be at most 4 times the shorter"},
+        ProjectBound{"WindowTooWide", R"({"window": {"width": 3841, "height": 960}})", "/window",
+                     "3841 x 960 pixels: the longer side may be at most 4 times the shorter"},
+        ProjectBound{"WindowNarrowedWithTheDefaultHeight", R"({"window": {"width": 200}})",
+                     "/window",
+                     "200 x 960 pixels: the longer side may be at most 4 times the shorter"},
+        ProjectBound{"WindowOfTheMostAspect", R"({"window": {"width": 240, "height": 960}})", "",
+                     ""},
+        ProjectBound{"WindowOfTheLargestSide", R"({"window": {"width": 8192, "height": 8192}})", "",
+                     ""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ProjectSettings, ABuildListLongerThanAnObjectCanCountIsRejected) {
     std::string text = R"({"buildList": [)";
