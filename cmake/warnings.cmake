@@ -7,8 +7,10 @@ if(BEATPAD_SANITIZE)
                       -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+# The fuzz targets are optimised a little: a run of the app's frames at -O0
+# takes a fifth of a second, and the fuzzer wants thousands of runs.
 if(BEATPAD_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
-                      -fno-omit-frame-pointer)
+                      -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

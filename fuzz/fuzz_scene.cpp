@@ -1,25 +1,25 @@
 // libFuzzer target for scene files: whatever bytes a scene file holds, the
-// scene source refuses it with a logged error or builds it; a built scene
-// loads a second time over itself (its templates kept) and runs a frame.
+// scene source refuses it with a logged error or builds it, with every
+// registered component type and one of every field kind; a built scene loads
+// a second time over itself (its templates kept) and runs long enough for a
+// screen transition to cover and uncover it.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_app.h"
+#include "main/beatpad/component_types.h"
 #include "platform/camera.h"
+#include "platform/keyframed_curve.h"
 #include "platform/log.h"
-#include "platform/scene_data/json_scene_source.h"
-#include "platform/scene_data/register_platform.h"
-#include "platform/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/renderable.h"
 
 namespace beatpad {
 namespace {
 
-// The platform components hold no references; this one gives the fuzzer the
-// name paths, component references and the rest of the field kinds.
+// Beside the registered types, one that holds a field of every reference kind
+// and the rest of the field kinds.
 class Links : public Component {
   public:
     ObjectRef target;
@@ -31,37 +31,10 @@ class Links : public Component {
     KeyCode key = KeyCode::None;
 };
 
-// Knows one sprite and one clip, each made on its first request.
-class FuzzAssets : public AssetStore {
-  public:
-    SpriteRef sprite(std::string_view path) override {
-        if (path != "sprites/pad.png") {
-            return nullptr;
-        }
-        if (!sprite_) {
-            sprite_ = SpriteRef::make(Sprite{.path = std::string(path)});
-        }
-        return sprite_;
-    }
-    AudioClipRef clip(std::string_view path) override {
-        if (path != "audio/kick.wav") {
-            return nullptr;
-        }
-        if (!clip_) {
-            clip_ = std::make_shared<const AudioClip>(AudioClip{.path = std::string(path)});
-        }
-        return clip_;
-    }
-
-  private:
-    SpriteRef sprite_;
-    AudioClipRef clip_;
-};
-
 const ComponentRegistry& registry() {
     static const ComponentRegistry registry = [] {
         ComponentRegistry r;
-        registerPlatformComponents(r);
+        registerAllComponents(r);
         r.add<Links>("Links")
             .field("target", &Links::target)
             .field("targets", &Links::targets)
@@ -96,17 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace beatpad;
     static ScopedLogSink quiet([](LogLevel, std::string_view) {});
     ProjectSettings settings;
-    settings.sortingLayers = {"Default", "Pads", "Top"};
+    settings.sortingLayers = {"Default", "Pads", "Top", "UI", "Transition"};
     settings.buildList = {{"fuzz", "scenes/fuzz.json"}};
-    FuzzAssets assets;
-    JsonSceneSource source(settings, {}, registry(), assets);
+    fuzz::HeadlessApp app(settings, {});
+    JsonSceneSource source(settings, {}, registry(), app.assets());
     BytesSource bytes(source, std::string_view(reinterpret_cast<const char*>(data), size));
 
-    World world(settings.worldSettings());
+    World& world = app.world();
     world.scenes().setSource(&bytes);
     if (world.scenes().loadNow(0)) {
         world.scenes().loadNow(0);
-        world.runFrame(1.0 / 60.0);
+        app.runLongFrames();
     }
     return 0;
 }
