@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
 #include <string>
 
 #include "platform/log.h"
@@ -30,7 +29,7 @@ std::string checkSeed(const std::string& text) {
     std::uint64_t seed = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (text.empty() || text[0] < '0' || text[0] > '9' || error != std::errc() || stop != end) {
+    if (error != std::errc() || stop != end) {
         return "expected a whole number from 0 to 18446744073709551615, not '" + text + "'";
     }
     return {};
