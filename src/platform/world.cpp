@@ -15,23 +15,9 @@
 #include "platform/screen.h"
 
 namespace beatpad {
-namespace {
-
-World* gCurrent = nullptr;
-
-}  // namespace
-
-SceneObject* resolveObject(SlotId id) {
-    return gCurrent != nullptr && !id.isNone() ? gCurrent->findObject(id) : nullptr;
-}
-
-Component* resolveComponent(SlotId id) {
-    return gCurrent != nullptr && !id.isNone() ? gCurrent->findComponent(id) : nullptr;
-}
 
 World::World(WorldSettings settings)
     : settings_(std::move(settings)),
-      previous_(gCurrent),
       scheduler_([this] { return time_.now(); }),
       scenes_(*this),
       input_(std::make_unique<InputState>()),
@@ -47,7 +33,7 @@ World::World(WorldSettings settings)
         settings_.sortingLayers.push_back("Default");
     }
     scenes_.setBuildList(settings_.buildList);
-    gCurrent = this;
+    enterCurrent(*this);
 }
 
 World::~World() {
@@ -65,20 +51,44 @@ World::~World() {
     for (Component* c : startOrphans_) {
         delete c;
     }
-    if (gCurrent == this) {
-        gCurrent = previous_;
-    }
+    std::vector<World*>& stack = currentStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    current_ = stack.empty() ? nullptr : stack.back();
 }
 
 World& World::current() {
-    if (gCurrent == nullptr) {
+    if (current_ == nullptr) {
         throw MissingReferenceError("no world is running");
     }
-    return *gCurrent;
+    return *current_;
 }
 
-World* World::currentOrNull() {
-    return gCurrent;
+std::vector<World*>& World::currentStack() {
+    // Never destroyed: a world may outlive the order of static destruction.
+    static auto* stack = new std::vector<World*>;
+    return *stack;
+}
+
+void World::enterCurrent(World& world) {
+    currentStack().push_back(&world);
+    current_ = &world;
+}
+
+void World::leaveCurrent(World& world) {
+    std::vector<World*>& stack = currentStack();
+    const auto last = std::find(stack.rbegin(), stack.rend(), &world);
+    if (last != stack.rend()) {
+        stack.erase(std::next(last).base());
+    }
+    current_ = stack.empty() ? nullptr : stack.back();
+}
+
+CurrentWorld::CurrentWorld(World& world) : world_(&world) {
+    World::enterCurrent(world);
+}
+
+CurrentWorld::~CurrentWorld() {
+    World::leaveCurrent(*world_);
 }
 
 std::vector<Transform*>& World::childListOf(const Transform& parent) {

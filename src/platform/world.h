@@ -62,9 +62,12 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world that handlers and references resolve against.
+    // The world that references resolve against and singletons are found
+    // in: the one made or named by a CurrentWorld scope last, among those
+    // still alive. A world is current from its construction on, until a
+    // later one is made or it is destroyed, in whatever order worlds end.
     static World& current();
-    static World* currentOrNull();
+    static World* currentOrNull() { return current_; }
 
     // --- scene objects
     ObjectRef createObject(std::string name, Transform* parent = nullptr);
@@ -151,6 +154,7 @@ class World {
     friend class Component;
     friend class Transform;
     friend class SceneManager;
+    friend class CurrentWorld;
 
     struct DelayedCall {
         SlotId target;
@@ -193,8 +197,14 @@ class World {
     void addToStepList(StepList& list, Component& c, Handler handler);
     void runStepList(StepList& list, Handler handler, void (Component::*method)());
 
+    // Every world made current and not yet left, the current one last. A
+    // world appears once for its construction and once for each scope.
+    static std::vector<World*>& currentStack();
+    static void enterCurrent(World& world);
+    static void leaveCurrent(World& world);
+    static inline World* current_ = nullptr;
+
     WorldSettings settings_;
-    World* previous_;
     Time time_;
     SlotTable<SceneObject> objects_;
     std::unordered_map<const Transform*, std::vector<Transform*>> childLists_;
@@ -232,6 +242,19 @@ class World {
     std::unique_ptr<AdvertisingService> ownAdvertising_;
     AdvertisingService* advertising_;
     bool quit_ = false;
+};
+
+// Makes a world the current one for the lifetime of the scope, and restores
+// the one before when it ends, for a program that runs more than one world.
+class CurrentWorld {
+  public:
+    explicit CurrentWorld(World& world);
+    ~CurrentWorld();
+    CurrentWorld(const CurrentWorld&) = delete;
+    CurrentWorld& operator=(const CurrentWorld&) = delete;
+
+  private:
+    World* world_;
 };
 
 template <class T>
