@@ -18,13 +18,13 @@ AD::AD()
       _interstitialPlacement("Interstitial_Android") {}
 
 void AD::onStart() {
-    AdvertisingService& service = world().advertising();
+    AdvertisingService& service = advertisingOf(world());
     service.addListener(*this);
     service.initialise(_gameId, IsTest);
 }
 
 void AD::onDestroy() {
-    world().advertising().removeListener(*this);
+    advertisingOf(world()).removeListener(*this);
 }
 
 void AD::ShowInterstitialAd() {
@@ -32,7 +32,7 @@ void AD::ShowInterstitialAd() {
     ad = preferences.getInt(kShowAdKey, 0);
     if (ad == 1) {
         preferences.setInt(kShowAdKey, 0);
-        AdvertisingService& service = world().advertising();
+        AdvertisingService& service = advertisingOf(world());
         if (service.isReady(_interstitialPlacement)) {
             log::info("AAA");
             service.show(_interstitialPlacement);
@@ -43,14 +43,14 @@ void AD::ShowInterstitialAd() {
 }
 
 void AD::HideBanner() {
-    world().advertising().hideBanner(false);
+    advertisingOf(world()).hideBanner(false);
 }
 
 void AD::OnPlacementReady(const std::string& placementId) {
     if (placementId != _bannerPlacement) {
         return;
     }
-    AdvertisingService& service = world().advertising();
+    AdvertisingService& service = advertisingOf(world());
     service.setBannerPosition(BannerPosition::BottomCenter);
     service.showBanner(_bannerPlacement);
 }

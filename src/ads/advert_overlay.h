@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/advertising_service.h"
+#include "ads/advertising_service.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/sprite.h"

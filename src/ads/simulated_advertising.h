@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/advert_overlay.h"
-#include "platform/advertising_service.h"
+#include "ads/advertising_service.h"
 #include "platform/object_ref.h"
 
 namespace beatpad {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/advertising_service.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/input_state.h"
@@ -24,9 +23,7 @@ World::World(WorldSettings settings)
       screen_(std::make_unique<Screen>(trace_, settings_.screenWidth, settings_.screenHeight)),
       audio_(std::make_unique<Audio>(trace_)),
       ownPreferences_(std::make_unique<MemoryPreferencesStore>()),
-      preferences_(ownPreferences_.get()),
-      ownAdvertising_(std::make_unique<NoAdvertising>()),
-      advertising_(ownAdvertising_.get()) {
+      preferences_(ownPreferences_.get()) {
     time_.fixedStep = settings_.fixedStep;
     time_.maximumFrameDelta = settings_.maximumFrameDelta;
     if (settings_.sortingLayers.empty()) {

@@ -17,6 +17,7 @@
 #include "platform/scene_object.h"
 #include "platform/slot_table.h"
 #include "platform/time.h"
+#include "platform/world_services.h"
 
 namespace beatpad {
 
@@ -26,7 +27,6 @@ class InputState;
 class Screen;
 class Audio;
 class PreferencesStore;
-class AdvertisingService;
 
 // What a back end does at its points of the frame.
 class FrameHooks {
@@ -136,8 +136,8 @@ class World {
     Audio& audio() { return *audio_; }
     PreferencesStore& preferences() { return *preferences_; }
     void setPreferences(PreferencesStore& store) { preferences_ = &store; }
-    AdvertisingService& advertising() { return *advertising_; }
-    void setAdvertising(AdvertisingService& service) { advertising_ = &service; }
+    // What the app gives the world beyond the engine's own services.
+    WorldServices& services() { return services_; }
     EventTrace& trace() { return trace_; }
 
     // Runs a handler, logging what it raised instead of letting it escape.
@@ -239,8 +239,7 @@ class World {
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<PreferencesStore> ownPreferences_;
     PreferencesStore* preferences_;
-    std::unique_ptr<AdvertisingService> ownAdvertising_;
-    AdvertisingService* advertising_;
+    WorldServices services_;
     bool quit_ = false;
 };
 

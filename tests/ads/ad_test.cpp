@@ -24,7 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct AdFixture {
     explicit AdFixture(MemoryPreferencesStore::Values stored = {}) : preferences(stored) {
-        world.setAdvertising(service);
+        provideAdvertising(world, service);
         world.setPreferences(preferences);
         ad = &world.createObject("GameManager")->addComponent<AD>();
     }

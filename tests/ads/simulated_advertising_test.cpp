@@ -61,7 +61,7 @@ struct NetworkFixture {
         settings.advertSeconds = 3.0;
         settings.closesItself = closesItself;
         network = std::make_unique<SimulatedAdvertising>(world, settings, [this] { return now; });
-        world.setAdvertising(*network);
+        provideAdvertising(world, *network);
         network->addListener(listener);
         registerAdComponents(registry);
     }

@@ -53,7 +53,7 @@ struct AppScene {
 
     explicit AppScene(MemoryPreferencesStore::Values stored = {}) : preferences(std::move(stored)) {
         world.setPreferences(preferences);
-        world.setAdvertising(advertising);
+        provideAdvertising(world, advertising);
         world.scenes().setSource(&scenes);
         world.setFrameHooks(&keys);
         world.trace().setSink([this](std::string_view line) {

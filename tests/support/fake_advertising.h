@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/advertising_service.h"
+#include "ads/advertising_service.h"
 
 namespace beatpad::testing {
 

@@ -292,7 +292,7 @@ class ProgramRun {
         settings.art.closeButton = spriteIfShipped("sprites/button_wide.png");
         advertising_ = std::make_unique<SimulatedAdvertising>(
             world_, std::move(settings), [this] { return world_.time().unscaledTime; });
-        world_.setAdvertising(*advertising_);
+        provideAdvertising(world_, *advertising_);
     }
 
     const ProgramOptions& options_;

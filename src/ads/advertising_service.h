@@ -5,6 +5,8 @@
 
 namespace beatpad {
 
+class World;
+
 enum class ShowResult { Failed, Skipped, Finished };
 enum class BannerPosition {
     TopLeft,
@@ -53,5 +55,10 @@ class NoAdvertising : public AdvertisingService {
     void showBanner(std::string_view) override {}
     void hideBanner(bool) override {}
 };
+
+// The service the world was given, or one that does nothing when it was given
+// none.
+AdvertisingService& advertisingOf(World& world);
+void provideAdvertising(World& world, AdvertisingService& service);
 
 }  // namespace beatpad
