@@ -17,22 +17,6 @@ constinit BlockCurveCache curveCache;
 
 }  // namespace
 
-TransitionBlock::TransitionBlock(const TransitionBlock& other)
-    : Component(other),
-      _xScaleOverTime(other._xScaleOverTime),
-      _yScaleOverTime(other._yScaleOverTime),
-      _xPositionOverTime(other._xPositionOverTime),
-      _yPositionOverTime(other._yPositionOverTime),
-      _rotationOverTime(other._rotationOverTime),
-      _alphaOverTime(other._alphaOverTime),
-      _animationTime(other._animationTime),
-      _transitionType(other._transitionType),
-      _skipEveryXBlockUpdates(other._skipEveryXBlockUpdates),
-      _useScale(other._useScale),
-      _usePosition(other._usePosition),
-      _useRotation(other._useRotation),
-      _useAlpha(other._useAlpha) {}
-
 void TransitionBlock::onCreate() {
     object().getOrAddComponent<SpriteRenderer>();
 }

@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/keyframed_curve.h"
 #include "platform/routine.h"
+#include "platform/runtime_state.h"
 #include "transitions/transition_type.h"
 
 namespace beatpad {
@@ -15,6 +16,23 @@ class SpriteRenderer;
 class Transform;
 struct BlockCurveValues;
 
+// What the start handler captures: each block's own.
+struct TransitionBlockState {
+    static constexpr float kNotWritten = std::numeric_limits<float>::max();
+
+    Transform* _transform = nullptr;
+    SpriteRenderer* _blockRenderer = nullptr;
+    glm::vec3 _startScale{0.0f};
+    glm::vec3 _startPosition{0.0f};
+    float _startRotation = 0.0f;
+    float _lastScaleX = kNotWritten;
+    float _lastScaleY = kNotWritten;
+    float _lastPositionX = kNotWritten;
+    float _lastPositionY = kNotWritten;
+    float _lastRotation = kNotWritten;
+    float _lastAlpha = kNotWritten;
+};
+
 // One square block of a transition grid. Once started it animates its own
 // local scale, position, z rotation and sprite alpha along six curves, over a
 // progress that runs from 0 to 1 (Out) or from 1 to 0 (In); progress 1 is the
@@ -22,12 +40,8 @@ struct BlockCurveValues;
 // its object and adds one when it is created without. Blocks that share their
 // curves and apply the same progress one after another, as a group's blocks
 // do in a step, evaluate the curves once between them (BlockCurveCache).
-class TransitionBlock final : public Component {
+class TransitionBlock final : public Component, private RuntimeState<TransitionBlockState> {
   public:
-    TransitionBlock() = default;
-    // A clone takes the settings; what the start handler captures is its own.
-    TransitionBlock(const TransitionBlock& other);
-
     KeyframedCurve _xScaleOverTime;
     KeyframedCurve _yScaleOverTime;
     KeyframedCurve _xPositionOverTime;
@@ -50,8 +64,6 @@ class TransitionBlock final : public Component {
     void onStart() override;
 
   private:
-    static constexpr float kNotWritten = std::numeric_limits<float>::max();
-
     void CaptureStart();
     void ApplyProgress(float t);
     // Each channel from the curve values at the progress being applied.
@@ -64,18 +76,6 @@ class TransitionBlock final : public Component {
     static bool NearlyEqual(float a, float b);
     Routine AnimateRoutine();
     Routine AnimateSkippingRoutine();
-
-    Transform* _transform = nullptr;
-    SpriteRenderer* _blockRenderer = nullptr;
-    glm::vec3 _startScale{0.0f};
-    glm::vec3 _startPosition{0.0f};
-    float _startRotation = 0.0f;
-    float _lastScaleX = kNotWritten;
-    float _lastScaleY = kNotWritten;
-    float _lastPositionX = kNotWritten;
-    float _lastPositionY = kNotWritten;
-    float _lastRotation = kNotWritten;
-    float _lastAlpha = kNotWritten;
 };
 
 }  // namespace beatpad

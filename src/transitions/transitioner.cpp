@@ -24,20 +24,6 @@ Transitioner* findTransitioner() {
 
 ComponentRef<Transitioner> Transitioner::_instance;
 
-Transitioner::Transitioner(const Transitioner& other)
-    : Component(other),
-      _widthOfTransitionInBlocks(other._widthOfTransitionInBlocks),
-      _automaticallyTransitionIn(other._automaticallyTransitionIn),
-      dontDestroyOnLoad(other.dontDestroyOnLoad),
-      _transitionCamera(other._transitionCamera),
-      _transitionBlockPrefab(other._transitionBlockPrefab),
-      _transitionBlockSprite(other._transitionBlockSprite),
-      _transitionBlockColor(other._transitionBlockColor),
-      _transitionBlockAnimationTime(other._transitionBlockAnimationTime),
-      _transitionOrderPrefab(other._transitionOrderPrefab),
-      _transitionTime(other._transitionTime),
-      _skipEveryXBlockUpdates(other._skipEveryXBlockUpdates) {}
-
 Transitioner* Transitioner::Instance() {
     if (!_instance) {
         _instance = findTransitioner();

@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/routine.h"
+#include "platform/runtime_state.h"
 #include "platform/scene_manager.h"
 #include "platform/sprite.h"
 #include "transitions/transition_complete_event.h"
@@ -18,16 +19,21 @@ class Camera;
 class ComponentRegistry;
 class TransitionOrderBase;
 
+// Subscribers and the requests in progress: each controller's own.
+struct TransitionerState {
+    TransitionCompleteEvent _onTransitionComplete;
+    bool _canTransition = true;
+    bool _finishRequested = false;
+    ObjectRef _currentOrderer;
+    int _sceneLoadedSubscription = 0;
+};
+
 // The one controller through which the app asks for screen transitions: cover
 // the screen, load a scene and uncover it, or cover and uncover without a
 // scene change. Each request runs as a routine of this component; a built
 // grid is driven from progress 0 to 1 over _transitionTime in fixed steps.
-class Transitioner : public Component {
+class Transitioner : public Component, private RuntimeState<TransitionerState> {
   public:
-    Transitioner() = default;
-    // A copy takes the settings; subscribers and run-time state stay behind.
-    Transitioner(const Transitioner& other);
-
     // The singleton, looked up on demand; none (after an error) when no
     // controller exists.
     static Transitioner* Instance();
@@ -81,11 +87,6 @@ class Transitioner : public Component {
     Routine TransitionInRoutine();
 
     static ComponentRef<Transitioner> _instance;
-    TransitionCompleteEvent _onTransitionComplete;
-    bool _canTransition = true;
-    bool _finishRequested = false;
-    ObjectRef _currentOrderer;
-    int _sceneLoadedSubscription = 0;
 };
 
 }  // namespace beatpad

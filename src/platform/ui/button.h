@@ -4,25 +4,28 @@
 
 #include "platform/colour.h"
 #include "platform/component.h"
+#include "platform/runtime_state.h"
 #include "platform/ui/click_binding.h"
 
 namespace beatpad {
 
 class SpriteRenderer;
 
+struct ButtonState {
+    bool pressed_ = false;
+    Colour releasedColour_;
+    Colour pressedColour_;
+};
+
 // Makes its object clickable: the hit area is the sprite of the object's
 // sprite renderer under its transform. A click (pointer down and up on the
 // same button) runs the bindings in order. Only an enabled button with
 // interactable set reacts; disabling the component is how code switches a
 // button off. While held, the sprite is tinted darker.
-class Button : public Component {
+class Button : public Component, private RuntimeState<ButtonState> {
   public:
     bool interactable = true;
     std::vector<ClickBinding> bindings;
-
-    Button() = default;
-    Button(const Button& other)
-        : Component(other), interactable(other.interactable), bindings(other.bindings) {}
 
     bool reactsToPointer() const { return interactable && isActiveAndEnabled(); }
     SpriteRenderer* hitArea() const;
@@ -31,11 +34,6 @@ class Button : public Component {
     void setPressed(bool pressed);
 
     void onDisable() override;
-
-  private:
-    bool pressed_ = false;
-    Colour releasedColour_;
-    Colour pressedColour_;
 };
 
 }  // namespace beatpad
