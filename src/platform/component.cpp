@@ -34,6 +34,14 @@ RoutineRef Component::startRoutine(Routine routine) {
     return world().routines().start(*this, std::move(routine));
 }
 
+std::string Component::describe() const {
+    std::string text = shortTypeName(*type().info);
+    if (object_ != nullptr) {
+        text += " on '" + object_->name() + "'";
+    }
+    return text;
+}
+
 void Component::scheduleCall(void (Component::*method)(), float delaySeconds) {
     world().scheduleCall(*this, method, delaySeconds);
 }

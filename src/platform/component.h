@@ -43,6 +43,8 @@ class Component {
     // handle, and then they take no slot in the world's table.
     SlotId id() const;
     const ComponentType& type() const { return ComponentType::numbered(typeNumber_); }
+    // "Button on 'Pad'": how a message names the component.
+    std::string describe() const;
 
     bool enabled() const { return enabled_; }
     // Runs the enable or disable handler when the object is active.

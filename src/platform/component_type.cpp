@@ -1,6 +1,9 @@
 #include "platform/component_type.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace beatpad {
@@ -22,5 +25,14 @@ std::uint16_t numberFor(const ComponentType& type) {
 
 ComponentType::ComponentType(const std::type_info& info, Copy copy, std::uint8_t overridden)
     : info(&info), copy(copy), overridden(overridden), number(numberFor(*this)) {}
+
+std::string shortTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 ? demangled.get() : type.name();
+    std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
 
 }  // namespace beatpad

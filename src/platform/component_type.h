@@ -57,4 +57,7 @@ inline const ComponentType& ComponentType::numbered(std::uint16_t number) {
 template <class T>
 const ComponentType& componentTypeOf();
 
+// The class's name without its namespaces: "Transitioner".
+std::string shortTypeName(const std::type_info& type);
+
 }  // namespace beatpad

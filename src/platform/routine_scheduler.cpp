@@ -30,9 +30,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        log::error(e.what());
+        log::error(owner->describe() + ": " + e.what());
     } catch (...) {
-        log::error("a routine stopped on an unknown exception");
+        log::error(owner->describe() + ": a routine stopped on an unknown exception");
     }
 }
 
@@ -209,7 +209,8 @@ void RoutineScheduler::resumeConditionWaiters() {
         try {
             holds = w.condition->holds();
         } catch (const std::exception& e) {
-            log::error(e.what());
+            log::error(records_.at(w.id.index).handle().promise().owner->describe() + ": " +
+                       e.what());
             finish(w.id);
             continue;
         }

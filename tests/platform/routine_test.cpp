@@ -268,7 +268,7 @@ TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
     RoutineRef ref = runner.startRoutine(throwing(runner));
     world.runFrame(0.02);
     EXPECT_TRUE(ref.finished());
-    EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{"gone"});
+    EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{"Runner on 'r': gone"});
 }
 
 TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {

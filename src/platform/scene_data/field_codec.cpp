@@ -1,6 +1,5 @@
 #include "platform/scene_data/field_codec.h"
 
-#include <cxxabi.h>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -29,15 +28,6 @@ nlohmann::json objectPath(const SceneObject* object) {
         path = ancestor.name() + "/" + path;
     }
     return path;
-}
-
-std::string shortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 ? demangled.get() : type.name();
-    std::size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 std::int64_t readInteger(const nlohmann::json& j, SceneReadContext& c, std::int64_t minimum,

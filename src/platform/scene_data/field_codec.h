@@ -129,7 +129,6 @@ namespace field_codec_detail {
 
 // The path of a live object, or null for none.
 nlohmann::json objectPath(const SceneObject* object);
-std::string shortTypeName(const std::type_info& type);
 std::int64_t readInteger(const nlohmann::json& j, SceneReadContext& c, std::int64_t minimum,
                          std::int64_t maximum);
 
@@ -167,7 +166,7 @@ struct FieldCodec<ComponentRef<T>> {
 
   private:
     static std::string_view componentName() {
-        static const std::string name = field_codec_detail::shortTypeName(typeid(T));
+        static const std::string name = shortTypeName(typeid(T));
         return name;
     }
 };

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "error: button 'Pad': click binding 0 not run: 'probe' has no button"},
         BrokenCase{"HandlerThatThrows",
                    [](UiScene&, ClickProbe& p) { return UiScene::call(p, "Fail"); },
-                   "error: probe failed"}),
+                   "error: ClickProbe on 'probe': probe failed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClickBindings, AClonedButtonKeepsItsSettingsButNotThePress) {
