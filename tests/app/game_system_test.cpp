@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/input_state.h"
 #include "platform/screen.h"
+#include "platform/sprite_renderer.h"
 
 namespace beatpad {
 namespace {
@@ -110,6 +111,58 @@ TEST(SoundMute, AnyOtherStoredValueIsKeptAndOnlySaved) {
     EXPECT_EQ(f.preferences.saveCount(), savesBefore + 1);
     EXPECT_TRUE(log.lines.empty());
 }
+
+// The settings panel as the shipped scenes hold it: hidden, with both sound
+// icons drawn inside it.
+struct IconsFixture : AppScene {
+    explicit IconsFixture(int soundIsMute) : AppScene({{"SoundIsMute", soundIsMute}}) {
+        builders["Menu"] = [this](World& w) {
+            system = &addGameManager(w);
+            for (const ObjectRef& icon : {system->MuteF, system->MuteT}) {
+                icon->transform().setParent(&system->UI_2->transform());
+                icon->addComponent<SpriteRenderer>();
+            }
+            system->UI_2->setActive(false);
+        };
+        start();
+    }
+    Lines iconsDrawn() {
+        Lines names;
+        for (const Renderable* r : world.renderables()) {
+            if (r->object().name().starts_with("Sound ")) {
+                names.push_back(r->object().name());
+            }
+        }
+        return names;
+    }
+
+    GameSystem* system = nullptr;
+};
+
+struct PanelCase {
+    const char* name;
+    int soundIsMute;
+    const char* icon;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsPanel : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(SettingsPanel, OpensWithOnlyTheIconOfTheMuteSettingDrawn) {
+    IconsFixture f(GetParam().soundIsMute);
+    EXPECT_EQ(f.iconsDrawn(), Lines{});
+    f.system->UI_2->setActive(true);
+    f.frame();
+    EXPECT_EQ(f.iconsDrawn(), Lines{GetParam().icon});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsPanel,
+                         ::testing::Values(PanelCase{"SoundOn", 0, "Sound On"},
+                                           PanelCase{"SoundOff", 1, "Sound Off"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameSystemFrame, HoldsThePortraitOrientation) {
     MuteFixture f;

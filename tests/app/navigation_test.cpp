@@ -60,6 +60,26 @@ TEST(Chooser, TwoQuickPressesLoadAndRequestOnce) {
     EXPECT_EQ(f.preferences.getInt("ShowAD", -1), 0) << "one request, not two";
 }
 
+TEST(Chooser, TwoPressesWhoseLoadsFallDueInOneLongFrameLoadAndRequestOnce) {
+    ChooserFixture f;
+    // Frames as long as the engine lets them be: the two delayed loads, 0.2 s
+    // apart, come due in the same frame, before the scene has changed.
+    f.press();
+    f.world.runFrame(0.2);
+    f.press();
+    f.world.runFrame(0.25);
+    f.world.runFrame(0.25);
+    EXPECT_EQ(f.traced("scene-loaded"), (Lines{"scene-loaded 2 Demo"}));
+    f.run(1.0);
+    EXPECT_EQ(f.traced("scene-loaded"), (Lines{"scene-loaded 2 Demo"}));
+    // As after one press: the cover, the uncovering asked for with the load,
+    // and the controller's own after the load.
+    EXPECT_EQ(f.traced("grid-built"),
+              (Lines{"grid-built 1x3 Out", "grid-built 1x3 In", "grid-built 1x3 In"}));
+    EXPECT_EQ(f.advertising.shows().size(), 1u);
+    EXPECT_EQ(f.preferences.getInt("ShowAD", -1), 0) << "one request, not two";
+}
+
 TEST(Chooser, LeftAtZeroItLoadsTheFirstScene) {
     ChooserFixture f(0);
     f.press();

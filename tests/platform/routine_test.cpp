@@ -271,6 +271,39 @@ TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
     EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{"Runner on 'r': gone"});
 }
 
+// Holds off once, when the wait begins, and throws when the frame checks it.
+Routine waitOnAFailingCondition(Runner& r) {
+    r.note("begin");
+    bool checked = false;
+    co_await waitUntil([&checked]() -> bool {
+        if (checked) {
+            throw MissingReferenceError("gone");
+        }
+        checked = true;
+        return false;
+    });
+    r.note("resumed");
+}
+
+TEST(Routines, ConditionThatThrowsEndsItsRoutineAndWhoeverWaitsForItGoesOn) {
+    World world;
+    Journal journal;
+    std::vector<std::string> errors;
+    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    auto& runner = addRunner(world, "r", journal);
+    RoutineRef failing = runner.startRoutine(waitOnAFailingCondition(runner));
+    runner.startRoutine(waitFor(runner, failing, "waiter"));
+    world.runFrame(0.02);
+    EXPECT_TRUE(failing.finished());
+    EXPECT_EQ(world.routines().runningCount(), 0u);
+    EXPECT_EQ(journal, (Journal{"begin", "waiter resumed"}));
+    EXPECT_EQ(errors, std::vector<std::string>{"Runner on 'r': gone"});
+}
+
 TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {
     World world;
     Journal journal;

@@ -61,6 +61,14 @@ TEST(SlotTable, ReleasedSlotsAreReusedLastFirstAndOldIdsNeverResolve) {
               (std::vector<std::string>{"v0", "v1", "b", "v3", "v4", "v5", "a", "v7", "v8", "c"}));
 }
 
+TEST(SlotTable, TheNoneIdNeverResolvesOnceSlotZeroIsReleasedOrReused) {
+    Table table;
+    table.release(table.emplace("first"));
+    EXPECT_EQ(table.find(SlotId{}), nullptr) << "released";
+    table.emplace("second");
+    EXPECT_EQ(table.find(SlotId{}), nullptr) << "reused";
+}
+
 TEST(SlotTable, AConstructorThatThrowsLeavesTheFreeSlotsAsTheyWere) {
     Table table;
     SlotId a = table.emplace("a");

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/preferences_store.h"
+#include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "recording_component.h"
 #include "support/captured_log.h"
@@ -346,6 +347,77 @@ TEST(WorldFind, HidingParentDisablesChildrenAndShowingEnablesThemAgain) {
     parent.object().setActive(true);
     EXPECT_EQ(journal, (Journal{"p:disable", "c:disable", "p:enable", "c:enable"}));
 }
+
+// A recording component on an object made under parent, hidden or shown.
+RecordingComponent& addRecorderUnder(World& world, const std::string& name, Journal& journal,
+                                     Transform& parent, bool active) {
+    SceneObject& o = *world.createObject(name, &parent);
+    o.setActive(active);
+    auto& r = o.addComponent<RecordingComponent>();
+    r.journal = &journal;
+    r.label = name;
+    return r;
+}
+
+TEST(WorldActivity, ShowingAParentLeavesItsHiddenChildAndThatChildsChildrenAsleep) {
+    World world;
+    Journal journal;
+    auto& parent = addRecorder(world, "parent", journal);
+    parent.object().setActive(false);
+    auto& hidden = addRecorderUnder(world, "hidden", journal, parent.transform(), false);
+    addRecorderUnder(world, "below", journal, hidden.transform(), true);
+    SceneObject& rendered = *world.createObject("rendered", &hidden.transform());
+    const auto& renderer = rendered.addComponent<SpriteRenderer>();
+    journal.clear();
+
+    parent.object().setActive(true);
+    world.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"parent:enable", "parent:start", "parent:fixed", "parent:frame"}));
+    EXPECT_FALSE(renderer.isActiveAndEnabled());
+    EXPECT_TRUE(world.renderables().empty());
+}
+
+struct HiddenCase {
+    const char* name;
+    bool hideParent;  // else the object itself
+};
+
+void PrintTo(const HiddenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EnablingWhileHidden : public ::testing::TestWithParam<HiddenCase> {};
+
+TEST_P(EnablingWhileHidden, RunsNothingUntilTheObjectIsShown) {
+    World world;
+    Journal journal;
+    SceneObject& parent = *world.createObject("parent");
+    auto& recorder = addRecorderUnder(world, "r", journal, parent.transform(), true);
+    auto& renderer = recorder.object().addComponent<SpriteRenderer>();
+    world.runFrame(kFrame);
+    recorder.setEnabled(false);
+    renderer.setEnabled(false);
+    SceneObject& hidden = GetParam().hideParent ? parent : recorder.object();
+    hidden.setActive(false);
+    journal.clear();
+
+    recorder.setEnabled(true);
+    renderer.setEnabled(true);
+    world.runFrame(kFrame);
+    EXPECT_EQ(journal, Journal{});
+    EXPECT_FALSE(recorder.isActiveAndEnabled());
+    EXPECT_TRUE(world.renderables().empty());
+
+    hidden.setActive(true);
+    world.runFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"r:enable", "r:fixed", "r:frame"}));
+    EXPECT_EQ(world.renderables(), (std::vector<Renderable*>{&renderer}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnablingWhileHidden,
+                         ::testing::Values(HiddenCase{"ObjectHidden", false},
+                                           HiddenCase{"ParentHidden", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace beatpad
