@@ -1,5 +1,6 @@
 #include "platform/component.h"
 
+#include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/world.h"
 
@@ -40,6 +41,10 @@ std::string Component::describe() const {
         text += " on '" + object_->name() + "'";
     }
     return text;
+}
+
+void Component::logError(const std::exception& error) const {
+    log::error(describe() + ": " + error.what());
 }
 
 void Component::scheduleCall(void (Component::*method)(), float delaySeconds) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "platform/component_type.h"
@@ -45,6 +46,8 @@ class Component {
     const ComponentType& type() const { return ComponentType::numbered(typeNumber_); }
     // "Button on 'Pad'": how a message names the component.
     std::string describe() const;
+    // Logs what a handler or routine of this component raised, naming it.
+    void logError(const std::exception& error) const;
 
     bool enabled() const { return enabled_; }
     // Runs the enable or disable handler when the object is active.

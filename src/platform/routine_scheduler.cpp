@@ -30,7 +30,7 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        log::error(owner->describe() + ": " + e.what());
+        owner->logError(e);
     } catch (...) {
         log::error(owner->describe() + ": a routine stopped on an unknown exception");
     }
@@ -209,8 +209,7 @@ void RoutineScheduler::resumeConditionWaiters() {
         try {
             holds = w.condition->holds();
         } catch (const std::exception& e) {
-            log::error(records_.at(w.id.index).handle().promise().owner->describe() + ": " +
-                       e.what());
+            records_.at(w.id.index).handle().promise().owner->logError(e);
             finish(w.id);
             continue;
         }

@@ -4,19 +4,6 @@
 
 namespace beatpad {
 
-SlotId SceneObject::id() const {
-    return world_->objects_.idAt(index_);
-}
-
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (!t->object().activeSelf_) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void SceneObject::setActive(bool active) {
     if (active == activeSelf_) {
         return;

@@ -99,6 +99,16 @@ inline SceneObject& Transform::object() const {
     return *reinterpret_cast<SceneObject*>(address);
 }
 
+// Inline, as the engine asks it for every object it activates or tears down.
+inline bool SceneObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+        if (!t->object().activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Here rather than with the component: the object it is on knows the world.
 inline World& Component::world() const {
     return object_->world();

@@ -447,7 +447,7 @@ void World::invokeHandler(Component& component, void (Component::*handler)()) {
     try {
         (component.*handler)();
     } catch (const std::exception& e) {
-        log::error(component.describe() + ": " + e.what());
+        component.logError(e);
     }
 }
 

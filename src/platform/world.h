@@ -278,6 +278,11 @@ T& World::addComponent(SceneObject& object) {
     return static_cast<T&>(attach(object, new T(), componentTypeOf<T>()));
 }
 
+// Here rather than with the object: the world keeps the slot's generation.
+inline SlotId SceneObject::id() const {
+    return world_->objects_.idAt(index_);
+}
+
 template <class T>
 T& SceneObject::addComponent() {
     return world_->addComponent<T>(*this);
