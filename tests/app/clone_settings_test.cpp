@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -84,21 +85,21 @@ std::vector<json> candidates(std::string_view type, const json& defaultValue) {
     if (type == "enumeration") {
         return {0, 1, 2, 3};
     }
-    const json fixed = {
-        {"colour", {0.25, 0.5, 0.75, 0.5}},
-        {"vector2", {0.25, 0.5}},
-        {"vector3", {0.25, 0.5, 0.75}},
-        {"curve", {{0.0, 0.25}, {1.0, 0.75}}},
-        {"key", "space"},
-        {"object", "Target"},
-        {"sprite", "sprites/probe.png"},
-        {"audio clip", "sounds/probe.wav"},
-        {"click binding", {{"action", "show object"}, {"object", "Target"}}},
-        {"animation state", {{"name", "probe"}, {"frames", {"sprites/probe.png"}}, {"fps", 7}}},
-        {"trigger map", {{"Probe", "probe"}}},
+    const std::map<std::string_view, std::vector<json>> fixed = {
+        {"colour", {{0.25, 0.5, 0.75, 0.5}}},
+        {"vector2", {{0.25, 0.5}}},
+        {"vector3", {{0.25, 0.5, 0.75}}},
+        {"curve", {{{0.0, 0.25}, {1.0, 0.75}}}},
+        {"key", {"space", "t"}},
+        {"object", {"Target"}},
+        {"sprite", {"sprites/probe.png"}},
+        {"audio clip", {"sounds/probe.wav"}},
+        {"click binding", {{{"action", "show object"}, {"object", "Target"}}}},
+        {"animation state", {{{"name", "probe"}, {"frames", {"sprites/probe.png"}}, {"fps", 7}}}},
+        {"trigger map", {{{"Probe", "probe"}}}},
     };
     const auto it = fixed.find(type);
-    return it != fixed.end() ? std::vector<json>{*it, "t"} : std::vector<json>{};
+    return it != fixed.end() ? it->second : std::vector<json>{};
 }
 
 // Sets the field to a value other than its default; false when none of the

@@ -13,6 +13,7 @@ namespace beatpad {
 namespace {
 
 using testing::CapturedLog;
+using testing::LogLine;
 using Journal = std::vector<std::string>;
 
 class Runner : public Component {
@@ -254,6 +255,8 @@ TEST(Routines, RoutineThatDestroysItsOwnerEndsWithIt) {
     EXPECT_EQ(world.routines().runningCount(), 0u);
 }
 
+const std::vector<LogLine> kGoneInRunner{{LogLevel::Error, "Runner on 'r': gone"}};
+
 Routine throwing(Runner& r) {
     r.note("before");
     co_await nextFrame();
@@ -268,7 +271,7 @@ TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
     RoutineRef ref = runner.startRoutine(throwing(runner));
     world.runFrame(0.02);
     EXPECT_TRUE(ref.finished());
-    EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{"Runner on 'r': gone"});
+    EXPECT_EQ(log.lines, kGoneInRunner);
 }
 
 // Holds off once, when the wait begins, and throws when the frame checks it.
@@ -288,12 +291,7 @@ Routine waitOnAFailingCondition(Runner& r) {
 TEST(Routines, ConditionThatThrowsEndsItsRoutineAndWhoeverWaitsForItGoesOn) {
     World world;
     Journal journal;
-    std::vector<std::string> errors;
-    ScopedLogSink sink([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) {
-            errors.emplace_back(text);
-        }
-    });
+    CapturedLog log;
     auto& runner = addRunner(world, "r", journal);
     RoutineRef failing = runner.startRoutine(waitOnAFailingCondition(runner));
     runner.startRoutine(waitFor(runner, failing, "waiter"));
@@ -301,7 +299,7 @@ TEST(Routines, ConditionThatThrowsEndsItsRoutineAndWhoeverWaitsForItGoesOn) {
     EXPECT_TRUE(failing.finished());
     EXPECT_EQ(world.routines().runningCount(), 0u);
     EXPECT_EQ(journal, (Journal{"begin", "waiter resumed"}));
-    EXPECT_EQ(errors, std::vector<std::string>{"Runner on 'r': gone"});
+    EXPECT_EQ(log.lines, kGoneInRunner);
 }
 
 TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {
