@@ -263,17 +263,6 @@ Routine throwing(Runner& r) {
     throw MissingReferenceError("gone");
 }
 
-TEST(Routines, ErrorInRoutineEndsItAndIsLogged) {
-    World world;
-    Journal journal;
-    CapturedLog log;
-    auto& runner = addRunner(world, "r", journal);
-    RoutineRef ref = runner.startRoutine(throwing(runner));
-    world.runFrame(0.02);
-    EXPECT_TRUE(ref.finished());
-    EXPECT_EQ(log.lines, kGoneInRunner);
-}
-
 // Holds off once, when the wait begins, and throws when the frame checks it.
 Routine waitOnAFailingCondition(Runner& r) {
     r.note("begin");
@@ -288,19 +277,38 @@ Routine waitOnAFailingCondition(Runner& r) {
     r.note("resumed");
 }
 
-TEST(Routines, ConditionThatThrowsEndsItsRoutineAndWhoeverWaitsForItGoesOn) {
+struct FailureCase {
+    const char* name;
+    Routine (*routine)(Runner&);
+    Journal journal;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FailingRoutine : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailingRoutine, EndsIsLoggedAndWhoeverWaitsForItGoesOn) {
     World world;
     Journal journal;
     CapturedLog log;
     auto& runner = addRunner(world, "r", journal);
-    RoutineRef failing = runner.startRoutine(waitOnAFailingCondition(runner));
+    RoutineRef failing = runner.startRoutine(GetParam().routine(runner));
     runner.startRoutine(waitFor(runner, failing, "waiter"));
     world.runFrame(0.02);
     EXPECT_TRUE(failing.finished());
     EXPECT_EQ(world.routines().runningCount(), 0u);
-    EXPECT_EQ(journal, (Journal{"begin", "waiter resumed"}));
+    EXPECT_EQ(journal, GetParam().journal);
     EXPECT_EQ(log.lines, kGoneInRunner);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingRoutine,
+    ::testing::Values(
+        FailureCase{"BodyThrows", throwing, {"before", "waiter resumed"}},
+        FailureCase{"WaitConditionThrows", waitOnAFailingCondition, {"begin", "waiter resumed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DelayedCalls, ZeroDelayRunsAfterTheSchedulingCallNotInsideIt) {
     World world;
