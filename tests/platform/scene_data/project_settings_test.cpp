@@ -179,8 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectSettings, ABuildListLongerThanAnObjectCanCountIsRejected) {
     std::string text = R"({"buildList": [)";
     for (std::size_t i = 0; i <= SceneManager::kMaxScenes; ++i) {
-        text += (i == 0 ? "" : ",") + std::string(R"({"name": "s)") + std::to_string(i) +
-                R"(", "file": "s.json"})";
+        // Appended piece by piece: GCC 12 at -O2 takes the temporary of
+        // `const char* + std::string` for an overlapping copy (-Wrestrict).
+        if (i != 0) {
+            text += ',';
+        }
+        text += R"({"name": "s)";
+        text += std::to_string(i);
+        text += R"(", "file": "s.json"})";
     }
     text += "]}";
     try {
