@@ -173,7 +173,8 @@ TEST_P(CameraColour, IsOpaqueBrightAndModeratelySaturated) {
     EXPECT_LE(saturation, 0.7f + 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CameraColour, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, CameraColour, ::testing::Range(1, 9),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(CameraColourFailure, WithoutAMainCameraItStopsWithAnError) {
     World world;

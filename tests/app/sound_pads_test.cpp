@@ -105,6 +105,7 @@ TEST(SoundPadStart, WithoutTheCharacterTheLaterLookupsStayEmpty) {
 }
 
 struct DirectionCase {
+    const char* name;
     int buttonCode;
     int soundCode;
     Lines heard;
@@ -126,16 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SoundPadDirection,
     ::testing::Values(
         DirectionCase{
-            0, 0, {"clip Pad A left0.wav 1", "trigger PPP Player_Left", "clip Pad A left0.wav 1"}},
+            "Left",
+            0,
+            0,
+            {"clip Pad A left0.wav 1", "trigger PPP Player_Left", "clip Pad A left0.wav 1"}},
         DirectionCase{
-            1, 2, {"clip Pad A down2.wav 1", "trigger PPP Player_Down", "clip Pad A down2.wav 1"}},
+            "Down",
+            1,
+            2,
+            {"clip Pad A down2.wav 1", "trigger PPP Player_Down", "clip Pad A down2.wav 1"}},
         DirectionCase{
-            2, 1, {"clip Pad A up1.wav 1", "trigger PPP Player_Up", "clip Pad A up1.wav 1"}},
+            "Up", 2, 1, {"clip Pad A up1.wav 1", "trigger PPP Player_Up", "clip Pad A up1.wav 1"}},
         DirectionCase{
+            "Right",
             3,
             0,
             {"clip Pad A right0.wav 1", "trigger PPP Player_Right", "clip Pad A right0.wav 1"}},
-        DirectionCase{4, 0, {}}, DirectionCase{-1, 0, {}}));
+        DirectionCase{"CodePastTheEnd", 4, 0, {}}, DirectionCase{"NegativeCode", -1, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundPadCounter, TheThirtiethPressRequestsAnInterstitialThenPlays) {
     PadsFixture f;

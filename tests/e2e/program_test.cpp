@@ -43,6 +43,7 @@ TEST_F(Script, AnObjectThatIsNotShownCannotBeClickedAndStopsTheRun) {
 }
 
 struct BadScript {
+    const char* name;
     const char* script;
     const char* error;
 };
@@ -58,12 +59,14 @@ TEST_P(BadScripts, AreRefusedBeforeAnythingRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadScripts,
     ::testing::Values(
-        BadScript{"dance\n", "error: script line 1: unknown command 'dance'"},
-        BadScript{"# warm up\nframes 1\nwait a while\n",
+        BadScript{"UnknownCommand", "dance\n", "error: script line 1: unknown command 'dance'"},
+        BadScript{"WaitWithoutSeconds", "# warm up\nframes 1\nwait a while\n",
                   "error: script line 3: expected wait SECONDS"},
-        BadScript{"wait soon\n",
+        BadScript{"WaitForAWord", "wait soon\n",
                   "error: script line 1: bad number 'soon': expected seconds, 0 or more"},
-        BadScript{"frames 1\nkeys x f13\n", "error: script line 2: unknown key 'f13'"}));
+        BadScript{"UnknownKey", "frames 1\nkeys x f13\n",
+                  "error: script line 2: unknown key 'f13'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Script, QuitEndsTheRunAsAPersonWould) {
     Finished run = runScript("frames 1\nquit\nclick Hello Button\n", {"--trace"});

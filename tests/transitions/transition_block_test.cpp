@@ -246,7 +246,11 @@ TEST_P(BlockSkipping, SkipsOneStepInEvery) {
 INSTANTIATE_TEST_SUITE_P(Table, BlockSkipping,
                          ::testing::Values(SkipCase{1, 0, "uuuuuu"}, SkipCase{3, 0, "uuusuusuus"},
                                            SkipCase{3, 2, "usuusuusu"}, SkipCase{2, 0, "uusus"},
-                                           SkipCase{2, 1, "usus"}, SkipCase{0, 0, "ssss"}));
+                                           SkipCase{2, 1, "usus"}, SkipCase{0, 0, "ssss"}),
+                         [](const auto& info) {
+                             return "Every" + std::to_string(info.param.every) + "DrawnFrom" +
+                                    std::to_string(info.param.drawnStart);
+                         });
 
 }  // namespace
 }  // namespace beatpad

@@ -209,6 +209,7 @@ TEST_F(GridTest, AllAtOnceStartsEveryBlockAtOneHalf) {
 }
 
 struct EmptyGridCase {
+    const char* name;
     int columns;
     int rows;
 };
@@ -227,8 +228,11 @@ TEST_P(EmptyGrid, CreatesNoBlockAndWarns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EmptyGrid,
-                         ::testing::Values(EmptyGridCase{0, 5}, EmptyGridCase{5, 0},
-                                           EmptyGridCase{0, 0}, EmptyGridCase{-3, 2}));
+                         ::testing::Values(EmptyGridCase{"NoColumns", 0, 5},
+                                           EmptyGridCase{"NoRows", 5, 0},
+                                           EmptyGridCase{"NoColumnsAndNoRows", 0, 0},
+                                           EmptyGridCase{"NegativeColumns", -3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridTest, OrderThatEnqueuesNothingWarnsAndNeverStarts) {
     CapturedLog log;
@@ -263,7 +267,10 @@ TEST_P(ManyGroups, LastGroupStartsOnlyWhileItsThresholdIsBelowOne) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ManyGroups,
                          ::testing::Values(ManyGroupsCase{3, true}, ManyGroupsCase{5921, false},
-                                           ManyGroupsCase{6649, true}));
+                                           ManyGroupsCase{6649, true}),
+                         [](const auto& info) {
+                             return "Groups" + std::to_string(info.param.groups);
+                         });
 
 TEST_F(GridTest, GridFollowsAnOrthographicCamerasSize) {
     ProbeOrder& order = setUp(3, 3, 1.0f, [](ProbeOrder& o) { o.enqueueRow(0); });

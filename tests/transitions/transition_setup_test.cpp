@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Table, SetupGeometry,
                                            GeometryCase{0.5625f, 8, 9, 17, 0.6875f},
                                            GeometryCase{0.5625f, 1, 1, 3, 6.1875f},
                                            GeometryCase{16.0f / 9.0f, 9, 9, 7, 19.5555553f / 9.0f},
-                                           GeometryCase{0.5625f, 60, 61, 109, 6.1875f / 61.0f}));
+                                           GeometryCase{0.5625f, 60, 61, 109, 6.1875f / 61.0f}),
+                         [](const auto& info) {
+                             return std::string(info.param.aspect < 1.0f ? "Portrait"
+                                                                         : "Landscape") +
+                                    "Width" + std::to_string(info.param.width);
+                         });
 
 TEST_F(SetupTest, OrthographicGridHangsJustBeyondTheNearPlaneUnscaled) {
     Transform& eye = camera.transform();

@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpriteFrames,
                          ::testing::Values(FrameCase{0, "left", 0}, FrameCase{5, "left", 0},
                                            FrameCase{7, "left", 1}, FrameCase{13, "left", 2},
                                            FrameCase{17, "left", 2}, FrameCase{19, "idle", 0},
-                                           FrameCase{19 + 31, "idle", 1}));
+                                           FrameCase{19 + 31, "idle", 1}),
+                         [](const auto& info) {
+                             return "After" + std::to_string(info.param.framesAfterTrigger) +
+                                    "Frames";
+                         });
 
 TEST(AnimationController, ALoopingStateWrapsAround) {
     Character c;

@@ -41,6 +41,7 @@ TEST(AnimationStateCodec, LengthIsTheLongerOfFramesAndCurves) {
 }
 
 struct BadCase {
+    const char* name;
     const char* json;
     const char* error;
 };
@@ -53,16 +54,19 @@ TEST_P(BadAnimationState, NamesTheBadValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadAnimationState,
-    ::testing::Values(BadCase{R"({"frames": []})", ": a state needs a name"},
-                      BadCase{R"({"name": "a", "speed": 2})", "/speed: unknown key 'speed'"},
-                      BadCase{R"({"name": "a", "fps": 0})", "/fps: the frame rate must be above 0"},
-                      BadCase{R"({"name": "a", "frames": ["sprites/c.png"]})",
-                              "/frames/0: asset 'sprites/c.png' not found"},
-                      BadCase{R"({"name": "a", "curves": {"positionZ": [[0, 1]]}})",
-                              "/curves/positionZ: unknown curve 'positionZ' (positionX, "
-                              "positionY, rotationZ, scaleX, scaleY)"},
-                      BadCase{R"({"name": "a", "curves": []})", "/curves: expected an object"},
-                      BadCase{R"("idle")", ": expected an object"}));
+    ::testing::Values(
+        BadCase{"WithoutName", R"({"frames": []})", ": a state needs a name"},
+        BadCase{"UnknownKey", R"({"name": "a", "speed": 2})", "/speed: unknown key 'speed'"},
+        BadCase{"FrameRateZero", R"({"name": "a", "fps": 0})",
+                "/fps: the frame rate must be above 0"},
+        BadCase{"MissingFrame", R"({"name": "a", "frames": ["sprites/c.png"]})",
+                "/frames/0: asset 'sprites/c.png' not found"},
+        BadCase{"UnknownCurve", R"({"name": "a", "curves": {"positionZ": [[0, 1]]}})",
+                "/curves/positionZ: unknown curve 'positionZ' (positionX, "
+                "positionY, rotationZ, scaleX, scaleY)"},
+        BadCase{"CurvesAsArray", R"({"name": "a", "curves": []})", "/curves: expected an object"},
+        BadCase{"NotAnObject", R"("idle")", ": expected an object"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriggerMapCodec, ReadsTriggerToStateAndRejectsOtherValues) {
     EXPECT_EQ(readBack<TriggerMap>(R"({"Player_Left": "left", "Player_Up": "up"})"),

@@ -76,6 +76,7 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLineNumber) {
 }
 
 struct BadLine {
+    const char* name;
     const char* script;
     const char* error;
 };
@@ -89,26 +90,32 @@ TEST_P(ScriptParseErrors, NameTheFirstBadLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptParseErrors,
     ::testing::Values(
-        BadLine{"frames 1\njump 3\nfly\n", "line 2: unknown command 'jump'"},
-        BadLine{"key f1", "line 1: unknown key 'f1'"},
-        BadLine{"keys x shift", "line 1: unknown key 'shift'"},
-        BadLine{"key", "line 1: expected key NAME"},
-        BadLine{"hold a b", "line 1: expected hold NAME"},
-        BadLine{"keys", "line 1: expected keys NAME NAME..."},
-        BadLine{"click", "line 1: expected click NAME"},
-        BadLine{"wait soon", "line 1: bad number 'soon': expected seconds, 0 or more"},
-        BadLine{"wait -1", "line 1: bad number '-1': expected seconds, 0 or more"},
-        BadLine{"wait nan", "line 1: bad number 'nan': expected seconds, 0 or more"},
-        BadLine{"wait 1e300", "line 1: bad number '1e300': expected seconds, 0 or more"},
-        BadLine{"frames 2.5", "line 1: bad number '2.5': expected a whole number of frames"},
-        BadLine{"frames -3", "line 1: bad number '-3': expected a whole number of frames"},
-        BadLine{"frames 99999999999999999999",
+        BadLine{"UnknownCommand", "frames 1\njump 3\nfly\n", "line 2: unknown command 'jump'"},
+        BadLine{"UnknownKey", "key f1", "line 1: unknown key 'f1'"},
+        BadLine{"UnknownKeyAmongKeys", "keys x shift", "line 1: unknown key 'shift'"},
+        BadLine{"KeyWithoutName", "key", "line 1: expected key NAME"},
+        BadLine{"HoldWithTwoNames", "hold a b", "line 1: expected hold NAME"},
+        BadLine{"KeysWithoutNames", "keys", "line 1: expected keys NAME NAME..."},
+        BadLine{"ClickWithoutName", "click", "line 1: expected click NAME"},
+        BadLine{"WaitForAWord", "wait soon",
+                "line 1: bad number 'soon': expected seconds, 0 or more"},
+        BadLine{"WaitNegative", "wait -1", "line 1: bad number '-1': expected seconds, 0 or more"},
+        BadLine{"WaitNotANumber", "wait nan",
+                "line 1: bad number 'nan': expected seconds, 0 or more"},
+        BadLine{"WaitTooLong", "wait 1e300",
+                "line 1: bad number '1e300': expected seconds, 0 or more"},
+        BadLine{"FramesWithAFraction", "frames 2.5",
+                "line 1: bad number '2.5': expected a whole number of frames"},
+        BadLine{"FramesNegative", "frames -3",
+                "line 1: bad number '-3': expected a whole number of frames"},
+        BadLine{"FramesTooMany", "frames 99999999999999999999",
                 "line 1: bad number '99999999999999999999': expected a whole number of frames"},
-        BadLine{"shot ../up.png",
+        BadLine{"ShotLeavingTheFolder", "shot ../up.png",
                 "line 1: shot '../up.png': expected a relative path inside the output folder"},
-        BadLine{"shot /tmp/x.png",
+        BadLine{"ShotAbsolutePath", "shot /tmp/x.png",
                 "line 1: shot '/tmp/x.png': expected a relative path inside the output folder"},
-        BadLine{"quit now", "line 1: expected quit without arguments"}));
+        BadLine{"QuitWithArgument", "quit now", "line 1: expected quit without arguments"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace beatpad

@@ -113,6 +113,7 @@ TEST(ScriptRunner, ASwitchedOffButtonCanBeClickedToNoEffect) {
 }
 
 struct Unclickable {
+    const char* label;
     const char* name;
     const char* error;
 };
@@ -134,11 +135,15 @@ TEST_P(ScriptRunnerBadClicks, StopTheRunWithoutQuitting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptRunnerBadClicks,
-    ::testing::Values(
-        Unclickable{"Nobody", "script line 2: no such active clickable object 'Nobody'"},
-        Unclickable{"Hidden", "script line 2: no such active clickable object 'Hidden'"},
-        Unclickable{"Picture", "script line 2: no such active clickable object 'Picture'"},
-        Unclickable{"Far away", "script line 2: 'Far away' is not in view"}));
+    ::testing::Values(Unclickable{"NoSuchObject", "Nobody",
+                                  "script line 2: no such active clickable object 'Nobody'"},
+                      Unclickable{"InactiveObject", "Hidden",
+                                  "script line 2: no such active clickable object 'Hidden'"},
+                      Unclickable{"NotClickable", "Picture",
+                                  "script line 2: no such active clickable object 'Picture'"},
+                      Unclickable{"OutOfView", "Far away",
+                                  "script line 2: 'Far away' is not in view"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ScriptRunner, KeysGoDownAndUpInTheirFrames) {
     ScriptedScene s;

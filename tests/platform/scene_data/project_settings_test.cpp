@@ -73,6 +73,7 @@ std::pair<std::string, std::string> refusal(const char* text) {
 }
 
 struct BadProject {
+    const char* name;
     const char* text;
     const char* pointer;
     const char* message;
@@ -92,40 +93,48 @@ TEST_P(ProjectSettingsRejects, WithPointerAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ProjectSettingsRejects,
     ::testing::Values(
-        BadProject{"[]", "", "expected an object"},
-        BadProject{R"({"fixedstep": 0.02})", "/fixedstep", "unknown key 'fixedstep'"},
-        BadProject{R"({"window": {"width": 0}})", "/window/width",
+        BadProject{"NotAnObject", "[]", "", "expected an object"},
+        BadProject{"MisspelledKey", R"({"fixedstep": 0.02})", "/fixedstep",
+                   "unknown key 'fixedstep'"},
+        BadProject{"WindowWidthZero", R"({"window": {"width": 0}})", "/window/width",
                    "must be from 1 to 8192 pixels, not 0"},
-        BadProject{R"({"window": {"width": 540, "height": "960"}})", "/window/height",
-                   "expected an integer"},
-        BadProject{R"({"window": [540, 960]})", "/window", "expected an object"},
-        BadProject{R"({"fixedStep": -0.02})", "/fixedStep", "must be at least 0.001 seconds"},
-        BadProject{R"({"pixelsPerUnit": 0})", "/pixelsPerUnit", "must be greater than 0"},
-        BadProject{R"({"sortingLayers": []})", "/sortingLayers",
+        BadProject{"WindowHeightAsString", R"({"window": {"width": 540, "height": "960"}})",
+                   "/window/height", "expected an integer"},
+        BadProject{"WindowAsArray", R"({"window": [540, 960]})", "/window", "expected an object"},
+        BadProject{"NegativeFixedStep", R"({"fixedStep": -0.02})", "/fixedStep",
+                   "must be at least 0.001 seconds"},
+        BadProject{"PixelsPerUnitZero", R"({"pixelsPerUnit": 0})", "/pixelsPerUnit",
+                   "must be greater than 0"},
+        BadProject{"NoSortingLayer", R"({"sortingLayers": []})", "/sortingLayers",
                    "at least one sorting layer is needed"},
-        BadProject{R"({"sortingLayers": ["Default", "UI", "Default"]})", "/sortingLayers/2",
-                   "sorting layer 'Default' is listed twice"},
-        BadProject{R"({"sortingLayers": ["Default", 3]})", "/sortingLayers/1", "expected a string"},
-        BadProject{R"({"buildList": {"Menu": "scenes/menu.json"}})", "/buildList",
-                   "expected an array"},
-        BadProject{R"({"buildList": [{"name": "Menu"}]})", "/buildList/0", "missing 'file'"},
-        BadProject{R"({"buildList": [{"name": "Menu", "file": "../menu.json"}]})",
+        BadProject{"SortingLayerTwice", R"({"sortingLayers": ["Default", "UI", "Default"]})",
+                   "/sortingLayers/2", "sorting layer 'Default' is listed twice"},
+        BadProject{"SortingLayerNumber", R"({"sortingLayers": ["Default", 3]})", "/sortingLayers/1",
+                   "expected a string"},
+        BadProject{"BuildListAsObject", R"({"buildList": {"Menu": "scenes/menu.json"}})",
+                   "/buildList", "expected an array"},
+        BadProject{"SceneWithoutFile", R"({"buildList": [{"name": "Menu"}]})", "/buildList/0",
+                   "missing 'file'"},
+        BadProject{"SceneFileLeavingAssets",
+                   R"({"buildList": [{"name": "Menu", "file": "../menu.json"}]})",
                    "/buildList/0/file", "asset path leaves assets/"},
-        BadProject{R"({"buildList": [{"name": "Menu", "file": "a.json"},
+        BadProject{"SceneTwice", R"({"buildList": [{"name": "Menu", "file": "a.json"},
                                      {"name": "Menu", "file": "b.json"}]})",
                    "/buildList/1/name", "scene 'Menu' is listed twice"},
-        BadProject{R"({"buildList": [{"name": "", "file": "a.json"}]})", "/buildList/0/name",
-                   "a scene needs a name"},
-        BadProject{R"({"advertising": {"gameId": 4711}})", "/advertising/gameId",
+        BadProject{"SceneWithoutName", R"({"buildList": [{"name": "", "file": "a.json"}]})",
+                   "/buildList/0/name", "a scene needs a name"},
+        BadProject{"GameIdNumber", R"({"advertising": {"gameId": 4711}})", "/advertising/gameId",
                    "expected a string"},
-        BadProject{R"({"advertising": {"testMode": "yes"}})", "/advertising/testMode",
-                   "expected true or false"},
-        BadProject{R"({"advertising": {"placement": []}})", "/advertising/placement",
-                   "unknown key 'placement'"},
-        BadProject{R"({"font": "../../etc/font.ttf"})", "/font", "asset path leaves assets/"},
-        BadProject{R"({"window": {"width": 540,})", "",
+        BadProject{"TestModeAsString", R"({"advertising": {"testMode": "yes"}})",
+                   "/advertising/testMode", "expected true or false"},
+        BadProject{"AdvertisingUnknownKey", R"({"advertising": {"placement": []}})",
+                   "/advertising/placement", "unknown key 'placement'"},
+        BadProject{"FontLeavingAssets", R"({"font": "../../etc/font.ttf"})", "/font",
+                   "asset path leaves assets/"},
+        BadProject{"ParseError", R"({"window": {"width": 540,})", "",
                    "parse error at line 1, column 26: syntax error while parsing object key - "
-                   "unexpected '}'; expected string literal"}));
+                   "unexpected '}'; expected string literal"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Settings a frame loop or a renderer cannot run with, and the bounds
 // themselves, which are accepted.

@@ -40,6 +40,7 @@ TEST(ClickBindings, RunInOrderMixingHandlersAndActions) {
 }
 
 struct ActionCase {
+    const char* name;
     ClickAction action;
     bool before;
     bool after;
@@ -63,11 +64,13 @@ TEST_P(ClickActions, ShowHideEnableAndDisableTheirObject) {
     EXPECT_EQ(state(), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClickActions,
-                         ::testing::Values(ActionCase{ClickAction::ShowObject, false, true},
-                                           ActionCase{ClickAction::HideObject, true, false},
-                                           ActionCase{ClickAction::EnableButton, false, true},
-                                           ActionCase{ClickAction::DisableButton, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClickActions,
+    ::testing::Values(ActionCase{"ShowObject", ClickAction::ShowObject, false, true},
+                      ActionCase{"HideObject", ClickAction::HideObject, true, false},
+                      ActionCase{"EnableButton", ClickAction::EnableButton, false, true},
+                      ActionCase{"DisableButton", ClickAction::DisableButton, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenCase {
     const char* name;
@@ -172,6 +175,7 @@ class WorldReadContext : public SceneReadContext {
 };
 
 struct CodecCase {
+    const char* name;
     const char* json;
     const char* outcome;  // the binding written back, or the error
 };
@@ -199,26 +203,31 @@ TEST_P(ClickBindingCodec, ReadsBindingsAndNamesWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClickBindingCodec,
     ::testing::Values(
-        CodecCase{R"({"object": "GameManager", "component": "GameSystem", "handler": "SoundMute"})",
+        CodecCase{"HandlerBinding",
+                  R"({"object": "GameManager", "component": "GameSystem", "handler": "SoundMute"})",
                   R"({"component":"GameSystem","handler":"SoundMute","object":"GameManager"})"},
-        CodecCase{R"({"action": "show object", "object": "Settings Panel"})",
+        CodecCase{"ShowObjectAction", R"({"action": "show object", "object": "Settings Panel"})",
                   R"({"action":"show object","object":"Settings Panel"})"},
-        CodecCase{R"({"action": "disable button", "object": "GameManager"})",
+        CodecCase{"DisableButtonAction", R"({"action": "disable button", "object": "GameManager"})",
                   R"({"action":"disable button","object":"GameManager"})"},
-        CodecCase{R"({"action": "open door", "object": "GameManager"})",
+        CodecCase{"UnknownAction", R"({"action": "open door", "object": "GameManager"})",
                   "/action: 'open door' is not an action (show object, hide object, enable "
                   "button, disable button)"},
-        CodecCase{R"({"action": "show object"})", ": missing key 'object'"},
-        CodecCase{R"({"action": "show object", "object": "Nowhere"})",
+        CodecCase{"ActionWithoutObject", R"({"action": "show object"})", ": missing key 'object'"},
+        CodecCase{"ActionOnUnknownObject", R"({"action": "show object", "object": "Nowhere"})",
                   "/object: no object named 'Nowhere' in this scene"},
-        CodecCase{R"({"action": "show object", "object": 3})", "/object: expected a string"},
-        CodecCase{R"({"object": "GameManager", "handler": "SoundMute"})",
+        CodecCase{"ObjectAsNumber", R"({"action": "show object", "object": 3})",
+                  "/object: expected a string"},
+        CodecCase{"HandlerWithoutComponent", R"({"object": "GameManager", "handler": "SoundMute"})",
                   ": expected an action, or a component and a handler"},
-        CodecCase{R"({"action": "hide object", "object": "GameManager", "handler": "X"})",
+        CodecCase{"ActionWithHandler",
+                  R"({"action": "hide object", "object": "GameManager", "handler": "X"})",
                   ": an action binding takes no component or handler"},
-        CodecCase{R"({"object": "GameManager", "component": "A", "handler": "B", "delay": 1})",
+        CodecCase{"UnknownKey",
+                  R"({"object": "GameManager", "component": "A", "handler": "B", "delay": 1})",
                   "/delay: unknown key 'delay'"},
-        CodecCase{R"(["GameManager"])", ": expected an object"}));
+        CodecCase{"NotAnObject", R"(["GameManager"])", ": expected an object"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace beatpad
