@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/png_image.h"
+#include "support/temporary_directory.h"
 
 namespace beatpad {
 namespace {
@@ -83,15 +84,12 @@ struct Case {
 
 class CoveredScreen : public ::testing::TestWithParam<Case> {
   protected:
-    fs::path folder() const {
-        return fs::path(::testing::TempDir()) / ("covered-" + std::string(GetParam().name));
-    }
+    const fs::path& folder() const { return folder_.path(); }
 
     // Runs the program on the scene; returns what it printed.
     std::string run() {
         const Case& c = GetParam();
-        const fs::path root = folder();
-        fs::remove_all(root);
+        const fs::path& root = folder();
         fs::create_directories(root / "assets" / "scenes");
         fs::create_directories(root / "out");
         json project = {{"window", {{"width", c.width}, {"height", c.height}}},
@@ -115,6 +113,9 @@ class CoveredScreen : public ::testing::TestWithParam<Case> {
     }
 
     int status = -1;
+
+  private:
+    testing::TemporaryDirectory folder_;
 };
 
 TEST_P(CoveredScreen, ShowsOnlyBlocksAndThenTheSceneAsBefore) {

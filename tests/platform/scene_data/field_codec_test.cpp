@@ -8,6 +8,7 @@
 #include <map>
 
 #include "support/fake_asset_store.h"
+#include "support/temporary_directory.h"
 
 namespace beatpad {
 
@@ -218,10 +219,9 @@ TEST(FieldCodec, FailedReadLeavesTheValue) {
 }
 
 TEST(FieldCodec, SymbolicLinkOutOfTheAssetsFolderIsRejected) {
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "codec_assets";
-    std::filesystem::path outside = std::filesystem::path(::testing::TempDir()) / "codec_outside";
-    std::filesystem::remove_all(root);
-    std::filesystem::remove_all(outside);
+    testing::TemporaryDirectory dir;
+    std::filesystem::path root = dir.path() / "codec_assets";
+    std::filesystem::path outside = dir.path() / "codec_outside";
     std::filesystem::create_directories(root / "sprites");
     std::filesystem::create_directories(outside);
     std::ofstream(outside / "pad.png") << "png";

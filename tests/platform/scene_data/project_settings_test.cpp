@@ -10,6 +10,7 @@
 
 #include "platform/scene_data/scene_data_error.h"
 #include "platform/scene_manager.h"
+#include "support/temporary_directory.h"
 
 namespace beatpad {
 namespace {
@@ -208,9 +209,8 @@ TEST(ProjectSettings, ABuildListLongerThanAnObjectCanCountIsRejected) {
 }
 
 TEST(ProjectSettings, LoadErrorsNameTheFileAndLocation) {
-    std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "project_assets";
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    testing::TemporaryDirectory dir;
+    const std::filesystem::path& root = dir.path();
     try {
         loadProjectSettings(root);
         ADD_FAILURE() << "a missing file was accepted";

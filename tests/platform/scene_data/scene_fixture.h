@@ -16,6 +16,7 @@
 #include "platform/world.h"
 #include "support/captured_log.h"
 #include "support/fake_asset_store.h"
+#include "support/temporary_directory.h"
 
 namespace beatpad::testing {
 
@@ -52,11 +53,8 @@ inline void registerProbe(ComponentRegistry& registry) {
 class SceneFixture : public ::testing::Test {
   protected:
     SceneFixture()
-        : root_(std::filesystem::path(::testing::TempDir()) /
-                ("scene_assets_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+        : root_(folder_.path()),
           assets_({"sprites/pad.png", "sprites/block.png"}, {"audio/kick.wav"}) {
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "scenes");
         registerPlatformComponents(registry_);
         registerProbe(registry_);
@@ -95,6 +93,7 @@ class SceneFixture : public ::testing::Test {
         return found;
     }
 
+    TemporaryDirectory folder_;
     std::filesystem::path root_;
     FakeAssetStore assets_;
     ComponentRegistry registry_;

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -17,6 +16,7 @@
 #include "platform/sdl/sdl_video.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "support/temporary_directory.h"
 
 namespace beatpad::testing {
 
@@ -97,24 +97,5 @@ inline SDL_Color sdl(Colour c) {
     return {static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
             static_cast<Uint8>(c.b * 255), 255};
 }
-
-// A fresh directory under the system's temporary folder, removed afterwards.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("beatpad-sdl-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-    std::filesystem::path path_;
-};
 
 }  // namespace beatpad::testing
