@@ -1,6 +1,7 @@
 #include "fuzz_app.h"
 
 #include "ads/advertising_game_id.h"
+#include "ads/advertising_service.h"
 #include "main/beatpad/component_types.h"
 #include "platform/random_source.h"
 
@@ -60,7 +61,7 @@ HeadlessApp::HeadlessApp(ProjectSettings project, std::filesystem::path assetsRo
     settings.art.closeButton = assets_.sprite("sprites/button_wide.png");
     advertising_ = std::make_unique<SimulatedAdvertising>(
         world_, std::move(settings), [this] { return world_.time().unscaledTime; });
-    world_.setAdvertising(*advertising_);
+    provideAdvertising(world_, *advertising_);
     world_.setFrameHooks(this);
 }
 
