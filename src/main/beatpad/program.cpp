@@ -17,6 +17,7 @@
 #include "main/beatpad/component_types.h"
 #include "main/beatpad/frame_clock.h"
 #include "main/beatpad/sdl_event_pump.h"
+#include "main/beatpad/tap_latency_probe.h"
 #include "main/beatpad/traced_preferences_store.h"
 #include "platform/file_operations.h"
 #include "platform/file_preferences_store.h"
@@ -206,9 +207,16 @@ class ProgramRun {
         ProgramHooks hooks(world_, video_, renderer_, buttons_, pump, nullptr);
         world_.setFrameHooks(&hooks);
         FrameClock clock;
+        std::optional<TapLatencyProbe> probe;
+        if (options_.measureLatencyTaps > 0) {
+            probe.emplace(options_.measureLatencyTaps, audio_, video_);
+        }
         while (!world_.hasQuit()) {
             world_.runFrame(clock.lap());
-            if (quitRequested(pump)) {
+            if (probe) {
+                probe->afterFrame(world_);
+            }
+            if (quitRequested(pump) || (probe && probe->finished())) {
                 world_.quit();
             }
             clock.pace();

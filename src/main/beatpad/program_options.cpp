@@ -68,6 +68,10 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
                    "Seconds a full-screen advert runs before it can be closed")
         ->check(CLI::Validator(checkSeconds, "0 to 86400"))
         ->capture_default_str();
+    app.add_option("--measure-latency", o.measureLatencyTaps,
+                   "Tap a pad this many times through the window's event queue, log the time "
+                   "from each press to its sound, then quit")
+        ->check(CLI::Range(1, 1000));
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {

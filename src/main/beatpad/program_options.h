@@ -17,6 +17,8 @@ struct ProgramOptions {
     std::optional<std::filesystem::path> record;
     double adFillSeconds = 1.0;
     double adLengthSeconds = 3.0;
+    // Taps that the tap-to-sound probe measures; 0 for none.
+    int measureLatencyTaps = 0;
 };
 
 // The options, or the exit status when the command line has been dealt with

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "platform/log.h"
 
 namespace beatpad {
@@ -16,6 +18,7 @@ constexpr float kFullScale = 32768.0f;
 }  // namespace
 
 void MixMonitor::consume(const std::int16_t* samples, std::size_t count) {
+    std::uint64_t asked = SDL_GetPerformanceCounter();
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < count; ++i) {
         int magnitude = std::abs(static_cast<int>(samples[i]));
@@ -23,6 +26,13 @@ void MixMonitor::consume(const std::int16_t* samples, std::size_t count) {
         sumOfSquares_ += static_cast<double>(magnitude) * magnitude;
         if (magnitude >= kSilenceThreshold) {
             ++nonSilent_;
+            if (watching_) {
+                watching_ = false;
+                double frames = static_cast<double>(i / static_cast<std::size_t>(watchChannels_));
+                onset_ = asked + static_cast<std::uint64_t>(
+                                     frames / watchRate_ *
+                                     static_cast<double>(SDL_GetPerformanceFrequency()));
+            }
         }
     }
     samples_ += count;
@@ -61,6 +71,19 @@ bool MixMonitor::record(const std::filesystem::path& file, int frequency, int ch
     std::lock_guard lock(mutex_);
     recording_ = std::move(writer);
     return true;
+}
+
+void MixMonitor::watchForOnset(int framesPerSecond, int channels) {
+    std::lock_guard lock(mutex_);
+    watching_ = framesPerSecond > 0 && channels > 0;
+    watchRate_ = framesPerSecond;
+    watchChannels_ = channels;
+    onset_.reset();
+}
+
+std::optional<std::uint64_t> MixMonitor::onset() const {
+    std::lock_guard lock(mutex_);
+    return onset_;
 }
 
 void MixMonitor::stopRecording() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/sdl/wav_writer.h"
 
@@ -32,6 +33,13 @@ class MixMonitor {
     bool record(const std::filesystem::path& file, int frequency, int channels);
     void stopRecording();
 
+    // Watches for the next sample louder than -60 dBFS. Its moment is the
+    // performance counter when the device asked for the buffer that holds it,
+    // plus its place in that buffer at the given rate of frames per second.
+    void watchForOnset(int framesPerSecond, int channels);
+    // The moment found since the last watchForOnset(), if any.
+    std::optional<std::uint64_t> onset() const;
+
   private:
     mutable std::mutex mutex_;
     std::uint64_t samples_ = 0;
@@ -39,6 +47,10 @@ class MixMonitor {
     double sumOfSquares_ = 0.0;
     int peak_ = 0;
     std::unique_ptr<WavWriter> recording_;
+    bool watching_ = false;
+    int watchRate_ = 0;
+    int watchChannels_ = 0;
+    std::optional<std::uint64_t> onset_;
 };
 
 }  // namespace beatpad

@@ -49,6 +49,7 @@ SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
     }
     Uint16 format = 0;
     Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+    chunkFrames_ = settings.chunkSamples;
     Mix_AllocateChannels(settings.mixingChannels);
     // The mixer was opened without leave to change the sample format, so the
     // monitor always sees signed 16-bit samples.

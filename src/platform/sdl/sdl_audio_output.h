@@ -30,6 +30,14 @@ class SdlAudioOutput : public AudioOutput {
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     bool available() const { return open_; }
+    // The device's format; 0 without a device.
+    int frequency() const { return frequency_; }
+    int channels() const { return outputChannels_; }
+    // How long the device's buffer plays, which is how far the mix runs ahead
+    // of what is heard.
+    double bufferSeconds() const {
+        return frequency_ > 0 ? static_cast<double>(chunkFrames_) / frequency_ : 0.0;
+    }
 
     void setMasterVolume(float volume) override;
     void play(const AudioClip& clip, float volume) override;
@@ -49,6 +57,7 @@ class SdlAudioOutput : public AudioOutput {
     bool open_ = false;
     int frequency_ = 0;
     int outputChannels_ = 0;
+    int chunkFrames_ = 0;
     MixMonitor monitor_;
     std::vector<Mix_Chunk*> chunks_;
 };

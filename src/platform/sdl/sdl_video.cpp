@@ -93,6 +93,21 @@ glm::vec2 SdlVideo::windowToView(glm::vec2 windowPoint) const {
     return ViewLayout::fit(output, designSize_).windowToView(windowPoint * scale);
 }
 
+glm::ivec2 SdlVideo::viewToWindow(glm::vec2 viewPoint) const {
+    if (headless()) {
+        return glm::ivec2(viewPoint);
+    }
+    glm::ivec2 window;
+    glm::ivec2 output;
+    SDL_GetWindowSize(window_, &window.x, &window.y);
+    SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+    glm::vec2 scale(1.0f);
+    if (output.x > 0 && output.y > 0) {
+        scale = glm::vec2(window) / glm::vec2(output);
+    }
+    return glm::ivec2(glm::round((viewPoint + glm::vec2(layout_.origin)) * scale));
+}
+
 void SdlVideo::fitViewTexture() {
     if (viewTexture_ != nullptr) {
         int width = 0;

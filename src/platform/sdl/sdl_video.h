@@ -47,6 +47,8 @@ class SdlVideo {
     ViewLayout layout() const;
     // Mouse and touch positions (window coordinates) to view pixels.
     glm::vec2 windowToView(glm::vec2 windowPoint) const;
+    // The other way: a point of the view to the window's coordinates.
+    glm::ivec2 viewToWindow(glm::vec2 viewPoint) const;
 
     // Writes the last drawn frame as a PNG of the view's size; logs an error
     // naming the path and returns false when it cannot.
