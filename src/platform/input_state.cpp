@@ -1,5 +1,7 @@
 #include "platform/input_state.h"
 
+#include <algorithm>
+
 namespace beatpad {
 
 std::size_t InputState::index(KeyCode key) {
@@ -10,8 +12,7 @@ std::size_t InputState::index(KeyCode key) {
 void InputState::beginFrame() {
     down_.reset();
     up_.reset();
-    pointerDown_ = false;
-    pointerUp_ = false;
+    pointerEvents_.clear();
 }
 
 void InputState::pressKey(KeyCode key) {
@@ -36,24 +37,41 @@ void InputState::releaseKey(KeyCode key) {
     held_[i] = false;
 }
 
-void InputState::pressPointer(glm::vec2 screenPixels) {
-    pointer_ = screenPixels;
-    if (!pointerHeld_) {
-        pointerDown_ = true;
-    }
-    pointerHeld_ = true;
+std::vector<InputState::HeldPointer>::const_iterator InputState::held(PointerId pointer) const {
+    return std::find_if(heldPointers_.begin(), heldPointers_.end(),
+                        [&](const HeldPointer& p) { return p.id == pointer; });
 }
 
-void InputState::movePointer(glm::vec2 screenPixels) {
-    pointer_ = screenPixels;
+void InputState::pressPointer(glm::vec2 position, PointerId pointer) {
+    if (held(pointer) != heldPointers_.end()) {
+        return;
+    }
+    heldPointers_.push_back({pointer, position});
+    pointerEvents_.push_back({PointerEvent::Kind::Down, pointer, position});
 }
 
-void InputState::releasePointer(glm::vec2 screenPixels) {
-    pointer_ = screenPixels;
-    if (pointerHeld_) {
-        pointerUp_ = true;
+void InputState::movePointer(glm::vec2 position, PointerId pointer) {
+    auto it = held(pointer);
+    if (it != heldPointers_.end()) {
+        heldPointers_[static_cast<std::size_t>(it - heldPointers_.begin())].position = position;
     }
-    pointerHeld_ = false;
+}
+
+void InputState::releasePointer(glm::vec2 position, PointerId pointer) {
+    auto it = held(pointer);
+    if (it == heldPointers_.end()) {
+        return;
+    }
+    heldPointers_.erase(it);
+    pointerEvents_.push_back({PointerEvent::Kind::Up, pointer, position});
+}
+
+std::optional<glm::vec2> InputState::pointerPosition(PointerId pointer) const {
+    auto it = held(pointer);
+    if (it == heldPointers_.end()) {
+        return std::nullopt;
+    }
+    return it->position;
 }
 
 bool InputState::isHeld(KeyCode key) const {

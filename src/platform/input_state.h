@@ -1,13 +1,27 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
+#include <vector>
 
 #include "platform/key_code.h"
 
 namespace beatpad {
 
-// Keys and pointer as seen in the current frame. Back ends feed events
+// Every finger on the screen is a pointer of its own; the mouse is one more.
+using PointerId = std::int64_t;
+inline constexpr PointerId kMousePointer = 0;
+
+struct PointerEvent {
+    enum class Kind { Down, Up };
+    Kind kind;
+    PointerId pointer;
+    glm::vec2 position;  // pixels from the top-left corner of the view
+};
+
+// Keys and pointers as seen in the current frame. Back ends feed events
 // between frames; beginFrame() clears what only lasts one frame.
 class InputState {
   public:
@@ -15,30 +29,37 @@ class InputState {
 
     void pressKey(KeyCode key);
     void releaseKey(KeyCode key);
-    void pressPointer(glm::vec2 screenPixels);
-    void movePointer(glm::vec2 screenPixels);
-    void releasePointer(glm::vec2 screenPixels);
+    // Positions in pixels from the top-left corner of the view. A pointer
+    // that is already down does not go down again, and one that is not down
+    // does not go up.
+    void pressPointer(glm::vec2 position, PointerId pointer = kMousePointer);
+    void movePointer(glm::vec2 position, PointerId pointer = kMousePointer);
+    void releasePointer(glm::vec2 position, PointerId pointer = kMousePointer);
 
     bool isHeld(KeyCode key) const;
     bool wentDown(KeyCode key) const;
     bool wentUp(KeyCode key) const;
 
-    // Pixels from the top-left corner of the view.
-    glm::vec2 pointerPosition() const { return pointer_; }
-    bool pointerHeld() const { return pointerHeld_; }
-    bool pointerWentDown() const { return pointerDown_; }
-    bool pointerWentUp() const { return pointerUp_; }
+    // The pointers' presses and releases of this frame, in the order they
+    // happened.
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    // Where a pointer that is down is now; none when it is not down.
+    std::optional<glm::vec2> pointerPosition(PointerId pointer) const;
 
   private:
+    struct HeldPointer {
+        PointerId id;
+        glm::vec2 position;
+    };
+
     static std::size_t index(KeyCode key);
+    std::vector<HeldPointer>::const_iterator held(PointerId pointer) const;
 
     std::bitset<kKeyCodeLimit> held_;
     std::bitset<kKeyCodeLimit> down_;
     std::bitset<kKeyCodeLimit> up_;
-    glm::vec2 pointer_{0.0f};
-    bool pointerHeld_ = false;
-    bool pointerDown_ = false;
-    bool pointerUp_ = false;
+    std::vector<HeldPointer> heldPointers_;
+    std::vector<PointerEvent> pointerEvents_;
 };
 
 }  // namespace beatpad

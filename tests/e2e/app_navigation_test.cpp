@@ -41,15 +41,15 @@ TEST_F(Chooser, TwoQuickPressesLoadOnce) {
 }
 
 TEST_F(Chooser, APlainSceneButtonLoadsAtOnceWithoutATransition) {
-    // The pad's clip marks the frame of its click; the next click ends two
-    // frames later.
+    // The pad's clip marks the frame its press went down (pads sound on
+    // press); the next click ends three frames later.
     AppRun run =
         runApp("wait 1.2\nclick Choose 1\nwait 1.5\nclick Pad Left\nclick Menu Button\nframes 2\n");
     int padClicked = frameOf(run, "clip Pad Left");
     std::vector<TraceEvent> loads = run.events("scene-loaded");
     ASSERT_EQ(loads.size(), 3u);
     EXPECT_EQ(loads[2].event, "scene-loaded 0 Menu");
-    EXPECT_EQ(loads[2].frame, padClicked + 2) << "in the frame of the click";
+    EXPECT_EQ(loads[2].frame, padClicked + 3) << "in the frame of the click";
     EXPECT_EQ(run.count("grid-built 9x17 Out"), 1u) << "only the chooser's";
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "window_test_fixture.h"
 
@@ -51,9 +55,27 @@ bool lineStarts(const std::string& line, const std::string& event) {
            line.compare(space + 1, event.size(), event) == 0;
 }
 
-class AppWindow : public WindowTest {};
+struct WindowShape {
+    const char* name;
+    int width;
+    int height;
+    friend void PrintTo(const WindowShape& s, std::ostream* os) { *os << s.name; }
+};
 
-TEST_F(AppWindow, ClickingAPadPlaysItsClipAndMakesTheCharacterDance) {
+// Where a point of the 540x960 design lands in a window of that size: the
+// view is the largest 9:16 rectangle that fits, centred.
+std::pair<std::string, std::string> inWindow(const WindowShape& shape, double x, double y) {
+    double scale = std::min(shape.width / 540.0, shape.height / 960.0);
+    double left = (shape.width - 540.0 * scale) / 2.0;
+    double top = (shape.height - 960.0 * scale) / 2.0;
+    return {std::to_string(static_cast<int>(std::lround(left + x * scale))),
+            std::to_string(static_cast<int>(std::lround(top + y * scale)))};
+}
+
+class AppWindow : public WindowTest, public ::testing::WithParamInterface<WindowShape> {};
+
+TEST_P(AppWindow, ClickingAPadWhereItIsDrawnPlaysItsClipAndMakesTheCharacterDance) {
+    const WindowShape& shape = GetParam();
     fs::path mix = folder / "mix.wav";
     ChildProcess app({kProgram.string(), "--assets", kShippedAssets.string(), "--prefs",
                       prefs.string(), "--trace", "--record", mix.string()},
@@ -66,20 +88,25 @@ TEST_F(AppWindow, ClickingAPadPlaysItsClipAndMakesTheCharacterDance) {
     ASSERT_EQ(search.status, 0) << search.errors;
     ASSERT_FALSE(search.lines.empty());
     const std::string window = search.lines.front();
-    // The view is the whole 540x960 window, 100 pixels to a unit from its
-    // centre: "Choose 1" stands at (-1.75, -0.55), "Pad Left" at (-1.75, -1.95).
-    auto click = [&](const char* x, const char* y) {
-        Finished clicked = clickAt(window, x, y);
+    Finished resized = resize(window, shape.width, shape.height);
+    ASSERT_EQ(resized.status, 0) << resized.errors;
+    // The first scene's uncovering takes half a second; blocks on screen
+    // catch the pointer. The new size shows from the next frame.
+    std::this_thread::sleep_for(1500ms);
+    // 100 design pixels to a unit from the view's centre: "Choose 1" stands
+    // at (-1.75, -0.55), "Pad Left" at (-1.75, -1.95).
+    auto click = [&](double x, double y) {
+        auto [wx, wy] = inWindow(shape, x, y);
+        Finished clicked = clickAt(window, wx, wy);
         ASSERT_EQ(clicked.status, 0) << clicked.errors;
     };
-    click("95", "535");
+    click(95, 535);
     ASSERT_TRUE(app.waitForLine(
         [](const std::string& line) { return lineIs(line, "scene-loaded 1 Pads 1"); }, 30s))
         << joined(app.outputLines()) << app.errorText();
-    // The uncovering takes half a second; blocks on screen catch the pointer.
     std::this_thread::sleep_for(1500ms);
 
-    click("95", "675");
+    click(95, 675);
     EXPECT_TRUE(app.waitForLine(
         [](const std::string& line) { return lineIs(line, "trigger PPP Player_Left"); }, 30s))
         << joined(app.outputLines());
@@ -97,6 +124,12 @@ TEST_F(AppWindow, ClickingAPadPlaysItsClipAndMakesTheCharacterDance) {
     // The clip peaks near -7 dBFS and plays twice at once.
     EXPECT_GT(*peak, 3000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AppWindow,
+                         ::testing::Values(WindowShape{"Design", 540, 960},
+                                           WindowShape{"Landscape", 1000, 600},
+                                           WindowShape{"TallPhone", 443, 960}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace beatpad::testing

@@ -47,6 +47,13 @@ class WindowTest : public ProgramTest {
             environment, folder, std::chrono::seconds(30));
     }
 
+    // Gives the window a new inside size and waits until it has it.
+    Finished resize(const std::string& window, int width, int height) const {
+        return runToEnd({xdotool_->string(), "windowsize", "--sync", window, std::to_string(width),
+                         std::to_string(height)},
+                        environment, folder, std::chrono::seconds(30));
+    }
+
   private:
     std::optional<std::filesystem::path> xvfb_;
     std::optional<std::filesystem::path> xdotool_;

@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
+#include "main/beatpad/sdl_event_pump.h"
+
 namespace beatpad {
-namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-}  // namespace
 
 FrameClock::FrameClock()
     : frequency_(SDL_GetPerformanceFrequency()), last_(SDL_GetPerformanceCounter()) {}
@@ -19,11 +18,21 @@ double FrameClock::lap() {
     return seconds;
 }
 
-void FrameClock::pace() const {
-    double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - last_) / static_cast<double>(frequency_);
-    if (spent < kFrameSeconds) {
-        SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+void FrameClock::waitForNextFrame(SdlEventPump& pump, double periodSeconds) const {
+    auto period = static_cast<std::uint64_t>(periodSeconds * static_cast<double>(frequency_));
+    std::uint64_t due = last_ + period;
+    for (;;) {
+        std::uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= due) {
+            return;
+        }
+        // Whole milliseconds, rounded up, so the frame never starts early;
+        // the last part of a millisecond is not worth another wake-up.
+        double left = static_cast<double>(due - now) / static_cast<double>(frequency_);
+        int milliseconds = static_cast<int>(std::ceil(left * 1000.0));
+        if (pump.wait(milliseconds)) {
+            return;
+        }
     }
 }
 

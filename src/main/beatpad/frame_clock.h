@@ -4,15 +4,19 @@
 
 namespace beatpad {
 
+class SdlEventPump;
+
 // Real time for the window's frames, from SDL's performance counter, and the
-// wait that keeps them near 60 a second when nothing else paces them.
+// wait that paces them to the display when presenting does not.
 class FrameClock {
   public:
     FrameClock();
     // Seconds since the previous call (or since the clock was made).
     double lap();
-    // Sleeps out what is left of a 1/60 s frame that began at the last lap.
-    void pace() const;
+    // Waits until a frame period has passed since the last lap, handing the
+    // pump the events that arrive meanwhile. A press ends the wait at once, so
+    // that its frame runs without waiting for the next one.
+    void waitForNextFrame(SdlEventPump& pump, double periodSeconds) const;
 
   private:
     std::uint64_t frequency_;

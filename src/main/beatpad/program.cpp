@@ -62,9 +62,10 @@ struct Video {
     std::unique_ptr<SdlVideo> video;
 };
 
-bool openVideo(Video& v, const ProjectSettings& project, bool headless) {
+bool openVideo(Video& v, const fs::path& assets, const ProjectSettings& project, bool headless) {
     VideoSettings settings;
     settings.size = {project.windowWidth, project.windowHeight};
+    settings.icon = assets / "sprites/title_star.png";
     if (!headless && !displayNamed()) {
         log::info("no display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless");
         headless = true;
@@ -152,10 +153,20 @@ class ProgramHooks : public FrameHooks {
         buttons_.process(world_);
     }
 
+    // Draws only what a person could see change: nothing while the window is
+    // hidden, and the frame only when it differs from the one on show.
     void render(World& world) override {
-        video_.beginFrame(world.screen());
-        renderer_.draw(world);
-        video_.present();
+        if (!video_.shown()) {
+            return;
+        }
+        video_.updateLayout(world.screen());
+        bool changed = renderer_.prepare(world);
+        if (!video_.takeRedrawRequest() && !changed) {
+            return;
+        }
+        video_.beginDraw();
+        renderer_.drawPrepared();
+        video_.present(renderer_.clearColour());
     }
 
   private:
@@ -219,7 +230,7 @@ class ProgramRun {
             if (quitRequested(pump) || (probe && probe->finished())) {
                 world_.quit();
             }
-            clock.pace();
+            clock.waitForNextFrame(pump, video_.refreshSeconds());
         }
         world_.setFrameHooks(nullptr);
         return 0;
@@ -242,7 +253,7 @@ class ProgramRun {
                                 world_.quit();
                             }
                             if (!video_.headless()) {
-                                clock.pace();
+                                clock.waitForNextFrame(pump, video_.refreshSeconds());
                             }
                         },
                         [&](const fs::path& file) { return video_.saveShot(file); }, options_.out};
@@ -336,7 +347,7 @@ int runProgram(const ProgramOptions& options) {
         return 1;
     }
     Video video;
-    if (!openVideo(video, project, options.headless)) {
+    if (!openVideo(video, *assets, project, options.headless)) {
         return 1;
     }
     bool tour = !options.script && video.video->headless();

@@ -1,8 +1,7 @@
 #include "main/beatpad/sdl_event_pump.h"
 
-#include <SDL.h>
+#include <algorithm>
 
-#include "platform/input_state.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace beatpad {
@@ -13,6 +12,20 @@ glm::vec2 fingerInWindow(const SDL_TouchFingerEvent& finger, SDL_Window* window)
     int h = 0;
     SDL_GetWindowSize(window, &w, &h);
     return {finger.x * static_cast<float>(w), finger.y * static_cast<float>(h)};
+}
+
+bool isPress(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_FINGERDOWN:
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            return e.button.which != SDL_TOUCH_MOUSEID;
+        case SDL_KEYDOWN:
+            return e.key.repeat == 0;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -40,61 +53,106 @@ KeyCode keyCodeFromSdl(int key) {
     }
 }
 
+bool SdlEventPump::wait(int milliseconds) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, milliseconds) == 0) {
+        return false;
+    }
+    waiting_.push_back(e);
+    return isPress(e);
+}
+
 void SdlEventPump::pump(InputState* input) {
+    std::vector<SDL_Event> waited;
+    waited.swap(waiting_);
+    for (const SDL_Event& e : waited) {
+        handle(e, input);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
-        if (e.type == SDL_QUIT) {
+        handle(e, input);
+    }
+}
+
+PointerId SdlEventPump::fingerPointer(SDL_TouchID touch, SDL_FingerID finger) {
+    for (const Finger& f : fingers_) {
+        if (f.touch == touch && f.finger == finger) {
+            return f.pointer;
+        }
+    }
+    fingers_.push_back({touch, finger, nextFingerPointer_++});
+    return fingers_.back().pointer;
+}
+
+void SdlEventPump::forgetFinger(SDL_TouchID touch, SDL_FingerID finger) {
+    fingers_.erase(
+        std::remove_if(fingers_.begin(), fingers_.end(),
+                       [&](const Finger& f) { return f.touch == touch && f.finger == finger; }),
+        fingers_.end());
+}
+
+void SdlEventPump::handle(const SDL_Event& e, InputState* input) {
+    if (e.type == SDL_QUIT) {
+        closeRequested_ = true;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+        video_.noteWindowEvent(e.window);
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             closeRequested_ = true;
         }
-        if (input == nullptr) {
-            continue;
+    }
+    if (input == nullptr) {
+        return;
+    }
+    switch (e.type) {
+        // SDL also reports touches as mouse events from SDL_TOUCH_MOUSEID;
+        // those are taken from the finger events instead.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                input->movePointer(video_.windowToView(
+                    {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                glm::vec2 at = video_.windowToView(
+                    {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    input->pressPointer(at);
+                } else {
+                    input->releasePointer(at);
+                }
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            glm::vec2 at = video_.windowToView(fingerInWindow(e.tfinger, video_.window()));
+            PointerId pointer = fingerPointer(e.tfinger.touchId, e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                input->pressPointer(at, pointer);
+            } else if (e.type == SDL_FINGERMOTION) {
+                input->movePointer(at, pointer);
+            } else {
+                input->releasePointer(at, pointer);
+                forgetFinger(e.tfinger.touchId, e.tfinger.fingerId);
+            }
+            break;
         }
-        switch (e.type) {
-            // SDL also reports touches as mouse events from SDL_TOUCH_MOUSEID;
-            // those are taken from the finger events instead.
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    input->movePointer(video_.windowToView(
-                        {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat == 0) {
+                KeyCode code = keyCodeFromSdl(e.key.keysym.sym);
+                if (e.type == SDL_KEYDOWN) {
+                    input->pressKey(code);
+                } else {
+                    input->releaseKey(code);
                 }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                    glm::vec2 at = video_.windowToView(
-                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                    if (e.type == SDL_MOUSEBUTTONDOWN) {
-                        input->pressPointer(at);
-                    } else {
-                        input->releasePointer(at);
-                    }
-                }
-                break;
-            case SDL_FINGERDOWN:
-                input->pressPointer(
-                    video_.windowToView(fingerInWindow(e.tfinger, video_.window())));
-                break;
-            case SDL_FINGERMOTION:
-                input->movePointer(video_.windowToView(fingerInWindow(e.tfinger, video_.window())));
-                break;
-            case SDL_FINGERUP:
-                input->releasePointer(
-                    video_.windowToView(fingerInWindow(e.tfinger, video_.window())));
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (e.key.repeat == 0) {
-                    KeyCode code = keyCodeFromSdl(e.key.keysym.sym);
-                    if (e.type == SDL_KEYDOWN) {
-                        input->pressKey(code);
-                    } else {
-                        input->releaseKey(code);
-                    }
-                }
-                break;
-            default:
-                break;
-        }
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/sdl/quad_batch.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace beatpad {
 namespace {
 
@@ -41,17 +44,35 @@ void QuadBatch::add(SDL_Texture* texture, const glm::mat4& pixelFromLocal, glm::
     run.indexCount += 6;
 }
 
-int QuadBatch::flush(SDL_Renderer* renderer) {
+int QuadBatch::draw(SDL_Renderer* renderer) const {
     int calls = 0;
     for (const Run& run : runs_) {
         SDL_RenderGeometry(renderer, run.texture, vertices_.data() + run.firstVertex,
                            run.vertexCount, indices_.data() + run.firstIndex, run.indexCount);
         ++calls;
     }
+    return calls;
+}
+
+void QuadBatch::clear() {
     vertices_.clear();
     indices_.clear();
     runs_.clear();
-    return calls;
+}
+
+bool QuadBatch::sameAs(const QuadBatch& other) const {
+    auto sameRun = [](const Run& a, const Run& b) {
+        return a.texture == b.texture && a.firstVertex == b.firstVertex &&
+               a.firstIndex == b.firstIndex && a.vertexCount == b.vertexCount &&
+               a.indexCount == b.indexCount;
+    };
+    // Every index of a batch follows from its runs, so the vertices and runs
+    // say it all. Vertices are compared as bytes: SDL_Vertex has no padding.
+    static_assert(sizeof(SDL_Vertex) == 4 * sizeof(float) + sizeof(SDL_Color));
+    return runs_.size() == other.runs_.size() && vertices_.size() == other.vertices_.size() &&
+           std::equal(runs_.begin(), runs_.end(), other.runs_.begin(), sameRun) &&
+           std::memcmp(vertices_.data(), other.vertices_.data(),
+                       vertices_.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 }  // namespace beatpad

@@ -17,10 +17,12 @@ class QuadBatch {
     // corner at or behind the eye is left out.
     void add(SDL_Texture* texture, const glm::mat4& pixelFromLocal, glm::vec2 low, glm::vec2 high,
              SDL_Color colour);
-    // Draws what was added and empties the batch; returns the number of
-    // geometry calls made.
-    int flush(SDL_Renderer* renderer);
+    // Draws what was added; returns the number of geometry calls made.
+    int draw(SDL_Renderer* renderer) const;
+    void clear();
     bool empty() const { return runs_.empty(); }
+    // The same triangles with the same textures and colours, in the same order.
+    bool sameAs(const QuadBatch& other) const;
 
   private:
     struct Run {

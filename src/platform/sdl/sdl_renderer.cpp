@@ -84,30 +84,42 @@ void SdlRenderer::collect(World& world) {
 }
 
 void SdlRenderer::draw(World& world) {
-    SDL_Renderer* renderer = video_.renderer();
     video_.beginFrame(world.screen());
-    Camera* camera = world.mainCamera();
-    SDL_Color clear = camera != nullptr ? toSdl(camera->backgroundColour) : SDL_Color{0, 0, 0, 255};
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer);
-    lastGeometryCalls_ = 0;
-    if (camera == nullptr) {
-        text_.endFrame();
-        return;
-    }
+    prepare(world);
+    drawPrepared();
+}
 
-    collect(world);
-    glm::mat4 pixelFromWorld = pixelFromDevice(video_.viewSize()) * camera->viewProjection();
-    parentCache_ = {};
-    for (const Entry& e : entries_) {
-        if (const auto* sprite = as<SpriteRenderer>(*e.renderable)) {
-            addSprite(*sprite, pixelFromWorld);
-        } else if (const auto* label = as<TextLabel>(*e.renderable)) {
-            addText(*label, *camera, pixelFromWorld);
+bool SdlRenderer::prepare(World& world) {
+    batch_.clear();
+    Camera* camera = world.mainCamera();
+    clear_ = camera != nullptr ? toSdl(camera->backgroundColour) : SDL_Color{0, 0, 0, 255};
+    clear_.a = 255;
+    if (camera != nullptr) {
+        collect(world);
+        glm::mat4 pixelFromWorld = pixelFromDevice(video_.viewSize()) * camera->viewProjection();
+        parentCache_ = {};
+        for (const Entry& e : entries_) {
+            if (const auto* sprite = as<SpriteRenderer>(*e.renderable)) {
+                addSprite(*sprite, pixelFromWorld);
+            } else if (const auto* label = as<TextLabel>(*e.renderable)) {
+                addText(*label, *camera, pixelFromWorld);
+            }
         }
     }
-    lastGeometryCalls_ = batch_.flush(renderer);
     text_.endFrame();
+    bool sameClear =
+        clear_.r == drawnClear_.r && clear_.g == drawnClear_.g && clear_.b == drawnClear_.b;
+    return !hasDrawn_ || !sameClear || !batch_.sameAs(drawn_);
+}
+
+void SdlRenderer::drawPrepared() {
+    SDL_Renderer* renderer = video_.renderer();
+    SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(renderer);
+    lastGeometryCalls_ = batch_.draw(renderer);
+    std::swap(batch_, drawn_);
+    drawnClear_ = clear_;
+    hasDrawn_ = true;
 }
 
 glm::mat4 SdlRenderer::pixelFromLocal(const Transform& t, const glm::mat4& pixelFromWorld) {

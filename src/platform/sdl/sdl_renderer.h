@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -33,7 +35,15 @@ class SdlRenderer {
   public:
     SdlRenderer(SdlVideo& video, SdlTextures& textures, RendererSettings settings = {});
 
+    // Lays out the frame and draws it into the view.
     void draw(World& world);
+    // Builds the frame's draw list from the world, by the video's current
+    // layout; true when it differs from what was drawn last.
+    bool prepare(World& world);
+    // Draws the list that prepare() built into the current render target.
+    void drawPrepared();
+    // The main camera's background colour (black without a camera).
+    SDL_Color clearColour() const { return clear_; }
     // SDL_RenderGeometry calls of the last frame.
     int lastGeometryCalls() const { return lastGeometryCalls_; }
 
@@ -59,6 +69,10 @@ class SdlRenderer {
     TextCache text_;
     HierarchyOrder hierarchy_;
     QuadBatch batch_;
+    QuadBatch drawn_;
+    SDL_Color clear_{0, 0, 0, 255};
+    SDL_Color drawnClear_{0, 0, 0, 255};
+    bool hasDrawn_ = false;
     std::vector<Entry> entries_;
     ParentCache parentCache_;
     int lastGeometryCalls_ = 0;

@@ -1,15 +1,12 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <string>
 
 #include "platform/sdl/view_layout.h"
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Window;
 
 namespace beatpad {
 
@@ -19,6 +16,8 @@ struct VideoSettings {
     glm::ivec2 size{540, 960};
     std::string title = "beatpad";
     bool headless = false;
+    // A picture for the window's icon; none when empty or unreadable.
+    std::filesystem::path icon{};
 };
 
 // The place frames are drawn: a resizable window with its SDL renderer, or,
@@ -36,16 +35,36 @@ class SdlVideo {
     // Null when headless.
     SDL_Window* window() const { return window_; }
     bool headless() const { return window_ == nullptr; }
+    // Whether SDL_RenderPresent waits for the display's vertical blank.
+    bool vsync() const { return vsync_; }
+    // The display's frame period; 1/60 s when it does not say.
+    double refreshSeconds() const;
 
-    // Follows the window's current size, makes the view the render target and
-    // tells the screen its size (so cameras take its aspect).
+    // Works out this frame's layout from the window's output size and tells
+    // the screen the view's size (so cameras take its aspect). Once a frame,
+    // before anything is drawn or the pointer is mapped: drawing and the
+    // pointer use the same figures.
+    void updateLayout(Screen& screen);
+    // Makes the view texture the render target.
+    void beginDraw();
+    // updateLayout() and beginDraw() together.
     void beginFrame(Screen& screen);
-    // Shows the frame in the window; does nothing headless.
-    void present();
+    // Shows the frame in the window, the bars in their colour; does nothing
+    // headless.
+    void present(SDL_Color bars = {0, 0, 0, 255});
+
+    // False while the window is hidden or minimised: nothing needs drawing.
+    bool shown() const;
+    // A window event that changes what the window shows beyond the view's
+    // content (exposed, resized, restored).
+    void noteWindowEvent(const SDL_WindowEvent& event);
+    // Whether the window needs drawing whatever the view holds; clears it.
+    bool takeRedrawRequest();
 
     glm::ivec2 viewSize() const { return layout_.size; }
-    ViewLayout layout() const;
-    // Mouse and touch positions (window coordinates) to view pixels.
+    const ViewLayout& layout() const { return layout_; }
+    // Mouse and touch positions (window coordinates) to view pixels, by the
+    // layout of the frame.
     glm::vec2 windowToView(glm::vec2 windowPoint) const;
     // The other way: a point of the view to the window's coordinates.
     glm::ivec2 viewToWindow(glm::vec2 viewPoint) const;
@@ -55,7 +74,11 @@ class SdlVideo {
     bool saveShot(const std::filesystem::path& path);
 
   private:
+    void openWindow(const VideoSettings& settings);
     void fitViewTexture();
+    glm::ivec2 outputSize() const;
+    // Output pixels per window coordinate (above 1 on high-density screens).
+    glm::vec2 outputScale() const;
 
     glm::ivec2 designSize_;
     SDL_Window* window_ = nullptr;
@@ -63,6 +86,8 @@ class SdlVideo {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* viewTexture_ = nullptr;
     ViewLayout layout_;
+    bool vsync_ = false;
+    bool redraw_ = true;
 };
 
 }  // namespace beatpad

@@ -43,21 +43,35 @@ PointerRay pointerRay(const Camera& camera, glm::vec2 pixels, glm::vec2 size) {
 }
 
 bool rayHitsSprite(const PointerRay& ray, const SpriteRenderer& sprite) {
+    // Worked in the sprite's own plane, spanned by its transformed x and y
+    // axes, so a sprite flattened along z (a transition block) is hit like
+    // any other; one scaled to nothing in its plane has no area to hit.
     glm::mat4 toWorld = sprite.transform().localToWorld();
-    if (std::abs(glm::determinant(toWorld)) < 1e-12f) {
+    glm::vec3 centre(toWorld[3]);
+    glm::vec3 across(toWorld[0]);
+    glm::vec3 upward(toWorld[1]);
+    glm::vec3 normal = glm::cross(across, upward);
+    float area = glm::length(normal);
+    if (area < 1e-12f) {
         return false;
     }
-    glm::mat4 toLocal = glm::inverse(toWorld);
-    glm::vec3 origin = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
-    glm::vec3 direction = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
-    if (std::abs(direction.z) < 1e-9f) {
+    float facing = glm::dot(normal, ray.direction);
+    if (std::abs(facing) < 1e-6f * area) {
         return false;
     }
-    float along = -origin.z / direction.z;
+    float along = glm::dot(normal, centre - ray.origin) / facing;
     if (along < 0.0f) {
         return false;
     }
-    glm::vec3 hit = origin + direction * along;
+    glm::vec3 offset = ray.origin + ray.direction * along - centre;
+    // The local point (x, y) with x * across + y * upward = offset.
+    float aa = glm::dot(across, across);
+    float au = glm::dot(across, upward);
+    float uu = glm::dot(upward, upward);
+    float oa = glm::dot(offset, across);
+    float ou = glm::dot(offset, upward);
+    float determinant = aa * uu - au * au;
+    glm::vec2 hit((uu * oa - au * ou) / determinant, (aa * ou - au * oa) / determinant);
     SpriteRect rect = localRect(sprite);
     return hit.x >= rect.min.x && hit.x <= rect.max.x && hit.y >= rect.min.y && hit.y <= rect.max.y;
 }
@@ -103,9 +117,11 @@ SpriteRenderer* pointerTarget(World& world, glm::vec2 pixels) {
     if (catcher == nullptr) {
         return nullptr;
     }
+    // A cover takes the press only while it can be seen.
     SpriteRenderer* cover = nullptr;
     for (SpriteRenderer* s : hits) {
-        if (s->sortingLayer() > catcher->sortingLayer() && (cover == nullptr || above(s, cover))) {
+        if (s->sortingLayer() > catcher->sortingLayer() && s->colour.a > 0.0f &&
+            (cover == nullptr || above(s, cover))) {
             cover = s;
         }
     }

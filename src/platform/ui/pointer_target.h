@@ -21,7 +21,9 @@ struct PointerRay {
 PointerRay pointerRay(const Camera& camera, glm::vec2 pixels, glm::vec2 viewSize);
 
 // Whether the ray meets the sprite's rectangle (its size around its pivot,
-// under the object's transform) in front of the ray's origin.
+// under the object's transform) in front of the ray's origin. A sprite whose
+// rectangle is scaled to nothing is never hit; one flattened along its
+// depth still is.
 bool rayHitsSprite(const PointerRay& ray, const SpriteRenderer& sprite);
 
 // Sprites of objects with a button (reacting or not, since a switched-off
@@ -31,10 +33,10 @@ bool catchesPointer(const SpriteRenderer& sprite);
 
 // The sprite a press at the point lands on, through the main camera: the
 // topmost sprite that catches the pointer, in drawing order (sorting layer,
-// then sorting order, then hierarchy order), unless any sprite at all lies
+// then sorting order, then hierarchy order), unless any visible sprite lies
 // over it on a higher sorting layer (a screen transition, an advert): that
-// sprite is hit instead. Null when nothing catches the pointer there or there
-// is no main camera.
+// sprite is hit instead; a transparent one lets the press through. Null when nothing catches the
+// pointer there or there is no main camera.
 SpriteRenderer* pointerTarget(World& world, glm::vec2 pixels);
 
 // The button whose sprite is the pointer target at the point, when it reacts

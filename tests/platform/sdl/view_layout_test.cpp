@@ -29,11 +29,23 @@ TEST_P(ViewLayoutFit, PlacesThePortraitView) {
 INSTANTIATE_TEST_SUITE_P(
     ViewLayout, ViewLayoutFit,
     ::testing::Values(Fit{"Design", {540, 960}, {0, 0}, {540, 960}},
-                      Fit{"TallerPortraitIsAllView", {400, 1000}, {0, 0}, {400, 1000}},
-                      Fit{"SquareIsAllView", {800, 800}, {0, 0}, {800, 800}},
-                      Fit{"LandscapeLetterboxed", {1920, 1080}, {656, 0}, {608, 1080}},
-                      Fit{"WideStrip", {1000, 96}, {473, 0}, {54, 96}}),
+                      Fit{"DesignAspectAtAnySizeIsAllView", {270, 480}, {0, 0}, {270, 480}},
+                      Fit{"TallPhoneHasBarsAboveAndBelow", {443, 960}, {0, 86}, {443, 788}},
+                      Fit{"TallerPortraitHasBarsAboveAndBelow", {400, 1000}, {0, 144}, {400, 711}},
+                      Fit{"SquareHasBarsLeftAndRight", {800, 800}, {175, 0}, {450, 800}},
+                      Fit{"LandscapeHasBarsLeftAndRight", {1920, 1080}, {656, 0}, {608, 1080}},
+                      Fit{"WideStrip", {1000, 96}, {473, 0}, {54, 96}},
+                      Fit{"TallStrip", {96, 1000}, {0, 414}, {96, 171}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(ViewLayout, ViewPointsMapBackToTheWindowPointsTheyCameFrom) {
+    ViewLayout layout = ViewLayout::fit({443, 960}, kDesign);
+    EXPECT_EQ(layout.windowToView({10.0f, 86.0f}), glm::vec2(10.0f, 0.0f));
+    EXPECT_EQ(layout.viewToWindow(layout.windowToView({221.5f, 500.0f})),
+              glm::vec2(221.5f, 500.0f));
+    EXPECT_FALSE(layout.contains(layout.windowToView({221.0f, 85.0f})));
+    EXPECT_FALSE(layout.contains(layout.windowToView({221.0f, 874.0f})));
+}
 
 TEST(ViewLayout, WindowPointsMapIntoTheLetterboxedView) {
     ViewLayout layout = ViewLayout::fit({1920, 1080}, kDesign);
