@@ -1,7 +1,7 @@
 #include "platform/sdl/quad_batch.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 namespace beatpad {
 namespace {
@@ -60,19 +60,23 @@ void QuadBatch::clear() {
     runs_.clear();
 }
 
-bool QuadBatch::sameAs(const QuadBatch& other) const {
+bool QuadBatch::sameAs(const QuadBatch& other, float tolerance) const {
     auto sameRun = [](const Run& a, const Run& b) {
         return a.texture == b.texture && a.firstVertex == b.firstVertex &&
                a.firstIndex == b.firstIndex && a.vertexCount == b.vertexCount &&
                a.indexCount == b.indexCount;
     };
+    auto sameVertex = [tolerance](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return std::abs(a.position.x - b.position.x) <= tolerance &&
+               std::abs(a.position.y - b.position.y) <= tolerance && a.color.r == b.color.r &&
+               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+               a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+    };
     // Every index of a batch follows from its runs, so the vertices and runs
-    // say it all. Vertices are compared as bytes: SDL_Vertex has no padding.
-    static_assert(sizeof(SDL_Vertex) == 4 * sizeof(float) + sizeof(SDL_Color));
+    // say it all.
     return runs_.size() == other.runs_.size() && vertices_.size() == other.vertices_.size() &&
            std::equal(runs_.begin(), runs_.end(), other.runs_.begin(), sameRun) &&
-           std::memcmp(vertices_.data(), other.vertices_.data(),
-                       vertices_.size() * sizeof(SDL_Vertex)) == 0;
+           std::equal(vertices_.begin(), vertices_.end(), other.vertices_.begin(), sameVertex);
 }
 
 }  // namespace beatpad

@@ -21,8 +21,10 @@ class QuadBatch {
     int draw(SDL_Renderer* renderer) const;
     void clear();
     bool empty() const { return runs_.empty(); }
-    // The same triangles with the same textures and colours, in the same order.
-    bool sameAs(const QuadBatch& other) const;
+    // The same quads with the same textures and colours, in the same order,
+    // with no corner further than the tolerance (in pixels) from its place in
+    // the other batch.
+    bool sameAs(const QuadBatch& other, float tolerance) const;
 
   private:
     struct Run {

@@ -42,7 +42,13 @@ SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
         log::warning(std::string("no audio device, running silently: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(settings.frequency, AUDIO_S16SYS, 2, settings.chunkSamples) != 0) {
+    // At the device's own rate, nothing is resampled on the way out.
+    int frequency = settings.frequency;
+    SDL_AudioSpec device;
+    if (SDL_GetAudioDeviceSpec(0, 0, &device) == 0 && device.freq > 0) {
+        frequency = device.freq;
+    }
+    if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 2, settings.chunkSamples, nullptr, 0) != 0) {
         log::warning(std::string("no audio device, running silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -12,8 +12,11 @@ struct Mix_Chunk;
 namespace beatpad {
 
 struct AudioSettings {
+    // Used when the device does not say its own rate.
     int frequency = 44100;
-    int chunkSamples = 1024;
+    // Frames the device plays per callback: the time a started clip can wait
+    // before it is heard is about this much.
+    int chunkSamples = 256;
     // Enough that overlapping one-shots never cut each other off.
     int mixingChannels = 32;
 };

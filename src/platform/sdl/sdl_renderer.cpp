@@ -18,6 +18,10 @@
 namespace beatpad {
 namespace {
 
+// A frame whose every corner lies within this many pixels of where the frame
+// on show has it looks the same: a slow drift is drawn once it adds up.
+constexpr float kUnseenShift = 1.0f;
+
 Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -109,7 +113,7 @@ bool SdlRenderer::prepare(World& world) {
     text_.endFrame();
     bool sameClear =
         clear_.r == drawnClear_.r && clear_.g == drawnClear_.g && clear_.b == drawnClear_.b;
-    return !hasDrawn_ || !sameClear || !batch_.sameAs(drawn_);
+    return !hasDrawn_ || !sameClear || !batch_.sameAs(drawn_, kUnseenShift);
 }
 
 void SdlRenderer::drawPrepared() {

@@ -63,8 +63,6 @@ void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
 
 SdlVideo::SdlVideo(const VideoSettings& settings) : designSize_(settings.size) {
     layout_ = {{0, 0}, designSize_};
-    // Sprites are drawn at other sizes than their pictures': smooth them.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (settings.headless) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, designSize_.x, designSize_.y, 32, kViewFormat);
         if (surface_ == nullptr) {
@@ -102,8 +100,14 @@ void SdlVideo::openWindow(const VideoSettings& settings) {
     }
     vsync_ = SDL_RenderSetVSync(renderer_, 1) == 0;
     SDL_RendererInfo info;
-    if (vsync_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // Sprites are drawn at other sizes than their pictures': smooth them
+        // where the graphics card does it for free. Smoothing in software
+        // costs more than the whole rest of a frame.
+        if ((info.flags & SDL_RENDERER_ACCELERATED) != 0) {
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        }
     }
     layout_ = ViewLayout::fit(outputSize(), designSize_);
     fitViewTexture();
