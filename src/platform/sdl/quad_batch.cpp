@@ -8,6 +8,18 @@ namespace {
 
 // Nearer than this to the eye plane a corner cannot be divided safely.
 constexpr float kMinimumDepth = 1e-6f;
+// How far, in pixels, every quad reaches past its edges. Neighbours that
+// share an edge (the blocks of a transition grid) work it out from their own
+// matrices, a rounding error apart, and the rasteriser would leave a row of
+// pixels whose centres fall in that hair-thin gap to neither. This is far
+// more than such an error and far less than anyone can see.
+constexpr float kEdgeOverlap = 1.0f / 64.0f;
+
+glm::vec2 away(glm::vec2 from, glm::vec2 to) {
+    glm::vec2 d = from - to;
+    float length = glm::length(d);
+    return length > 0.0f ? d / length : glm::vec2(0.0f);
+}
 
 }  // namespace
 
@@ -33,9 +45,15 @@ void QuadBatch::add(SDL_Texture* texture, const glm::mat4& pixelFromLocal, glm::
     }
     Run& run = runs_.back();
     int base = run.vertexCount;
+    glm::vec2 flat[4];
     for (int i = 0; i < 4; ++i) {
-        const glm::vec4& c = corners[i];
-        vertices_.push_back({{c.x / c.w, c.y / c.w}, colour, kTexCoords[i]});
+        flat[i] = glm::vec2(corners[i]) / corners[i].w;
+    }
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 previous = flat[(i + 3) % 4];
+        glm::vec2 next = flat[(i + 1) % 4];
+        glm::vec2 out = flat[i] + kEdgeOverlap * (away(flat[i], previous) + away(flat[i], next));
+        vertices_.push_back({{out.x, out.y}, colour, kTexCoords[i]});
     }
     for (int offset : {0, 1, 2, 0, 2, 3}) {
         indices_.push_back(base + offset);
