@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"turned: its corner reaches out", 45, kUnit, kMiddle, {0.65f, 0.0f}, true},
         HitCase{"pivot at bottom left: up right", 0, kUnit, {0, 0}, {0.9f, 0.9f}, true},
         HitCase{"pivot at bottom left: down left", 0, kUnit, {0, 0}, {-0.1f, -0.1f}, false},
-        HitCase{"flat scale", 0, {1, 0, 1}, kMiddle, {0.0f, 0.0f}, false}),
+        HitCase{"flat scale", 0, {1, 0, 1}, kMiddle, {0.0f, 0.0f}, false},
+        HitCase{"no depth, as a transition block", 0, {1, 1, 0}, kMiddle, {0.3f, 0.3f}, true},
+        HitCase{"no depth, outside", 0, {1, 1, 0}, kMiddle, {0.55f, 0.0f}, false}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
