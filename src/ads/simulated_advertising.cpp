@@ -28,8 +28,15 @@ SimulatedAdvertising::~SimulatedAdvertising() {
 }
 
 void SimulatedAdvertising::addListener(AdvertisingListener& listener) {
-    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) {
-        listeners_.push_back(&listener);
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) != listeners_.end()) {
+        return;
+    }
+    listeners_.push_back(&listener);
+    // A placement that became ready before this listener came is news to it.
+    for (const Placement& placement : placements_) {
+        if (placement.state == State::Ready) {
+            report({Notice::Kind::Ready, placement.id, ShowResult::Finished, &listener});
+        }
     }
 }
 
@@ -171,7 +178,8 @@ void SimulatedAdvertising::deliver() {
     for (const Notice& notice : notices) {
         std::vector<AdvertisingListener*> listeners = listeners_;
         for (AdvertisingListener* listener : listeners) {
-            if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
+            if ((notice.only != nullptr && notice.only != listener) ||
+                std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
                 continue;
             }
             try {

@@ -72,6 +72,8 @@ class SimulatedAdvertising : public AdvertisingService {
         enum class Kind { Ready, Error, Started, Finished } kind;
         std::string text;
         ShowResult result = ShowResult::Finished;
+        // Told to this listener alone; to every listener when null.
+        AdvertisingListener* only = nullptr;
     };
 
     Placement* find(std::string_view placementId);

@@ -168,6 +168,26 @@ TEST(SimulatedFill, AListenerRemovedWhileBeingToldHearsNoMore) {
     EXPECT_TRUE(second.heard.empty());
 }
 
+TEST(SimulatedFill, AListenerThatComesLaterHearsOfWhatIsReadyAlreadyAndOnlyItDoes) {
+    NetworkFixture f;
+    f.network->initialise("game", false);
+    f.run(1.1);
+    f.listener.heard.clear();
+    RecordingListener late;
+    f.network->addListener(late);
+    f.network->addListener(late);
+    f.run(kFrame);
+    EXPECT_EQ(late.heard, (Lines{"ready " + kBanner, "ready " + kInterstitial}))
+        << "once each, even when added twice";
+    EXPECT_TRUE(f.listener.heard.empty()) << "the others heard it when it happened";
+    f.network->show(kInterstitial);
+    f.run(kFrame);
+    RecordingListener after;
+    f.network->addListener(after);
+    f.run(kFrame);
+    EXPECT_EQ(after.heard, (Lines{"ready " + kBanner})) << "what is shown is not ready";
+}
+
 struct ShownFixture : NetworkFixture {
     explicit ShownFixture(bool closesItself = false) : NetworkFixture(closesItself) {
         network->initialise("game", true);

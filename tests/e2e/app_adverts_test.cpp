@@ -78,5 +78,17 @@ TEST_F(Interstitials, TheBannerShowsOnceTheNetworkHasFilledIt) {
     EXPECT_FALSE(centre == image.at(270, 700)) << "a bar at the bottom centre";
 }
 
+TEST_F(Interstitials, TheBannerFilledWhileNoSceneListensShowsInTheNextSceneThatDoes) {
+    // The demo has no AD: the network fills while it shows.
+    AppRun run = runApp("wait 0.55\nkey t\nwait 3\nkey t\nwait 1\n", {"--ad-fill", "2"});
+    ASSERT_EQ(run.eventNames("scene-loaded"),
+              (Lines{"scene-loaded 0 Menu", "scene-loaded 4 Transition Block Demo",
+                     "scene-loaded 0 Menu"}));
+    ASSERT_EQ(run.count("ad-ready Banner_Android"), 1u);
+    EXPECT_LT(run.events("ad-ready Banner_Android")[0].frame,
+              run.events("scene-loaded 0 Menu")[1].frame);
+    EXPECT_EQ(run.eventNames("banner-shown"), Lines{"banner-shown Banner_Android"});
+}
+
 }  // namespace
 }  // namespace beatpad::testing
