@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -172,6 +175,14 @@ TEST(SoundPadCounter, OneCounterServesEveryPad) {
     EXPECT_EQ(f.stored("ADS"), 0);
 }
 
+TEST(SoundPadCounter, AStoredCountAtTheLargestIntegerStaysThereAndRequests) {
+    PadsFixture f({{"ADS", std::numeric_limits<std::int32_t>::max()}});
+    f.press(*f.a);
+    EXPECT_EQ(f.a->ShowAD, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(f.stored("ADS"), 0);
+    EXPECT_EQ(f.stored("ShowAD"), 1);
+}
+
 TEST(SoundPadCounter, AStoredCountAboveTheLimitRequestsAtOnce) {
     PadsFixture f({{"ADS", 45}});
     f.press(*f.a);
@@ -221,6 +232,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenPadCase{
                           "NoCharacter", [](SM& p) { p.P.reset(); }, {"clip Pad A left0.wav 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BrokenPad, AClipIndexOutsideItsArrayIsReportedNamingThePadAndTheSetting) {
+    for (int index : {3, -1}) {
+        PadsFixture f;
+        f.a->SoundEffect_Code = index;
+        CapturedLog log;
+        f.press(*f.a);
+        EXPECT_EQ(log.texts(LogLevel::Error),
+                  Lines{"SM on 'Pad A': SoundEffect_Code " + std::to_string(index) +
+                        " is outside Sound_A0, which holds 3 clips"});
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
 
 TEST(BrokenPad, WithoutAnAudioSourceItCountsAndStops) {
     PadsFixture f;
