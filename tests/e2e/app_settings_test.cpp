@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "app_run.h"
 
 namespace beatpad::testing {
@@ -55,6 +58,21 @@ TEST_F(ResetChord, XAndZInSeparateFramesDoNothing) {
     EXPECT_EQ(run.logged("info: Re0"), 0u);
     EXPECT_EQ(run.count("prefs-cleared"), 0u);
     EXPECT_EQ(storedPreferences(), (nlohmann::json{{"SoundIsMute", 1}, {"ADS", 7}, {"ShowAD", 1}}));
+}
+
+class ShippedFont : public AppTest {};
+
+// Labels do not depend on a font the system may lack.
+TEST_F(ShippedFont, TheProjectNamesAFontInsideItsAssetsThatTheAppDrawsWith) {
+    nlohmann::json project = nlohmann::json::parse(readFile(kShippedAssets / "project.json"));
+    ASSERT_TRUE(project.contains("font"));
+    fs::path font = project["font"].get<std::string>();
+    EXPECT_TRUE(font.is_relative()) << font;
+    EXPECT_TRUE(fs::is_regular_file(kShippedAssets / font)) << font;
+    AppRun run = runApp("frames 2\n");
+    EXPECT_TRUE(std::none_of(run.log.begin(), run.log.end(), [](const std::string& line) {
+        return line.rfind("error:", 0) == 0;
+    })) << joined(run.log);
 }
 
 }  // namespace
