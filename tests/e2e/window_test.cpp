@@ -41,5 +41,21 @@ TEST_F(Window, AClickInjectedIntoTheWindowReachesTheButton) {
         << joined(app.outputLines());
 }
 
+TEST_F(Window, RecordingWithoutAnAudioDeviceIsRefusedBeforeTheRun) {
+    EnvironmentChanges noSound = environment;
+    noSound["SDL_AUDIODRIVER"] = "no-such-driver";
+    fs::path mix = folder / "mix.wav";
+    Finished run =
+        runToEnd({kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(),
+                  "--record", mix.string(), "--script", writeScript("frames 2\n").string()},
+                 noSound, folder, 30s);
+    EXPECT_EQ(run.status, 1) << joined(run.lines) << run.errors;
+    EXPECT_NE(joined(run.lines).find("error: cannot record the sound to " + mix.string() +
+                                     ": there is no audio device"),
+              std::string::npos)
+        << joined(run.lines);
+    EXPECT_FALSE(fs::exists(mix)) << "no empty recording is left";
+}
+
 }  // namespace
 }  // namespace beatpad::testing

@@ -205,13 +205,16 @@ class ProgramRun {
         }
         usePreferences();
         world_.audio().setOutput(&audio_);
-        if (options.record) {
-            audio_.record(*options.record);
-        }
         useAdvertising();
     }
 
     bool loadFirstScene() { return world_.scenes().loadNow(0); }
+
+    // Without --record, nothing to do; otherwise false (after logging) when
+    // the sound cannot be recorded.
+    bool startRecording() { return !options_.record || audio_.record(*options_.record); }
+    // False (after logging) when the recording is incomplete.
+    bool finishRecording() { return audio_.finishRecording(); }
 
     int runInteractive() {
         SdlEventPump pump(video_);
@@ -361,11 +364,17 @@ int runProgram(const ProgramOptions& options) {
     int status = 0;
     {
         ProgramRun run(options, *assets, std::move(project), *video.video);
+        if (!run.startRecording()) {
+            return 1;
+        }
         if (!run.loadFirstScene()) {
             log::error("the first scene of the build list could not be loaded");
             return 1;
         }
         status = script ? run.runScript(*script) : run.runInteractive();
+        if (!run.finishRecording() && status == 0) {
+            status = 1;
+        }
         if (status == 0 && !run.preferencesSaved()) {
             status = 3;
         }

@@ -1,8 +1,10 @@
 #include "platform/sdl/mix_monitor.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -65,11 +67,13 @@ void MixMonitor::resetStatistics() {
 bool MixMonitor::record(const std::filesystem::path& file, int frequency, int channels) {
     auto writer = std::make_unique<WavWriter>(file, frequency, channels);
     if (!writer->isOpen()) {
-        log::error("cannot record the sound to " + file.string());
+        log::error("cannot record the sound to " + file.string() + ": " + std::strerror(errno));
         return false;
     }
+    stopRecording();
     std::lock_guard lock(mutex_);
     recording_ = std::move(writer);
+    recordingFile_ = file;
     return true;
 }
 
@@ -86,10 +90,19 @@ std::optional<std::uint64_t> MixMonitor::onset() const {
     return onset_;
 }
 
-void MixMonitor::stopRecording() {
+bool MixMonitor::stopRecording() {
     std::unique_ptr<WavWriter> finished;
-    std::lock_guard lock(mutex_);
-    finished = std::move(recording_);
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(mutex_);
+        finished = std::move(recording_);
+        file = recordingFile_;
+    }
+    if (finished == nullptr || finished->finish()) {
+        return true;
+    }
+    log::error("the recording " + file.string() + " is incomplete (" + finished->failure() + ")");
+    return false;
 }
 
 }  // namespace beatpad

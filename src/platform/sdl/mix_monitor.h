@@ -31,7 +31,9 @@ class MixMonitor {
     // Records from now on into a WAV file; false (after logging) when the file
     // cannot be written. A running recording is finished first.
     bool record(const std::filesystem::path& file, int frequency, int channels);
-    void stopRecording();
+    // Finishes the recording; false, after logging why and naming the file,
+    // when the file does not hold all of it (true when there was none).
+    bool stopRecording();
 
     // Watches for the next sample louder than -60 dBFS. Its moment is the
     // performance counter when the device asked for the buffer that holds it,
@@ -47,6 +49,7 @@ class MixMonitor {
     double sumOfSquares_ = 0.0;
     int peak_ = 0;
     std::unique_ptr<WavWriter> recording_;
+    std::filesystem::path recordingFile_;
     bool watching_ = false;
     int watchRate_ = 0;
     int watchChannels_ = 0;

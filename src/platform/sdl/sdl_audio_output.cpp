@@ -76,6 +76,15 @@ SdlAudioOutput::~SdlAudioOutput() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudioOutput::record(const std::filesystem::path& file) {
+    if (!open_) {
+        log::error("cannot record the sound to " + file.string() +
+                   ": there is no audio device, so nothing is mixed");
+        return false;
+    }
+    return monitor_.record(file, frequency_, outputChannels_);
+}
+
 void SdlAudioOutput::setMasterVolume(float volume) {
     if (open_) {
         Mix_MasterVolume(mixerVolume(volume));

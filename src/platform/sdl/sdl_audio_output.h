@@ -51,10 +51,11 @@ class SdlAudioOutput : public AudioOutput {
 
     MixMonitor& monitor() { return monitor_; }
     // Records the mixed output from now on into a WAV file in the device's
-    // format; false (after logging) when the file cannot be written.
-    bool record(const std::filesystem::path& file) {
-        return monitor_.record(file, frequency_, outputChannels_);
-    }
+    // format; false (after logging) when the file cannot be written or there
+    // is no device, so no mix, to record.
+    bool record(const std::filesystem::path& file);
+    // False (after logging) when the recording is incomplete.
+    bool finishRecording() { return monitor_.stopRecording(); }
 
   private:
     bool open_ = false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 
 namespace beatpad {
 namespace {
@@ -18,20 +21,24 @@ void putLittleEndian(unsigned char* out, std::uint32_t value, int bytes) {
 
 WavWriter::WavWriter(const std::filesystem::path& file, int frequency, int channels)
     : file_(std::fopen(file.string().c_str(), "wb")), frequency_(frequency), channels_(channels) {
-    if (file_ != nullptr) {
-        writeHeader();
+    if (file_ == nullptr) {
+        return;
     }
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    writeHeader();
 }
 
 WavWriter::~WavWriter() {
-    if (file_ != nullptr) {
-        std::fseek(file_, 0, SEEK_SET);
-        writeHeader();
-        std::fclose(file_);
+    finish();
+}
+
+void WavWriter::fail(const char* what) {
+    if (failure_.empty()) {
+        failure_ = std::string(what) + ": " + std::strerror(errno);
     }
 }
 
-void WavWriter::writeHeader() {
+bool WavWriter::writeHeader() {
     auto channels = static_cast<std::uint32_t>(channels_);
     auto frequency = static_cast<std::uint32_t>(frequency_);
     std::array<unsigned char, kHeaderBytes> h{};
@@ -53,24 +60,56 @@ void WavWriter::writeHeader() {
     putLittleEndian(&h[34], 16, 2);
     tag(36, "data");
     putLittleEndian(&h[40], dataBytes_, 4);
-    std::fwrite(h.data(), 1, h.size(), file_);
+    if (std::fwrite(h.data(), 1, h.size(), file_) != h.size()) {
+        fail("cannot write the header");
+        return false;
+    }
+    return true;
 }
 
 void WavWriter::write(const std::int16_t* samples, std::size_t count) {
-    if (file_ == nullptr) {
+    if (file_ == nullptr || !failure_.empty()) {
         return;
     }
-    unsigned char buffer[512];
+    unsigned char buffer[1024];
     while (count > 0) {
         std::size_t n = std::min<std::size_t>(count, sizeof buffer / 2);
+        if (dataBytes_ > std::numeric_limits<std::uint32_t>::max() - kHeaderBytes - 2 * n) {
+            errno = EFBIG;
+            fail("a WAV file holds at most 4 GiB");
+            return;
+        }
         for (std::size_t i = 0; i < n; ++i) {
             putLittleEndian(&buffer[2 * i], static_cast<std::uint16_t>(samples[i]), 2);
         }
-        std::fwrite(buffer, 2, n, file_);
-        dataBytes_ += static_cast<std::uint32_t>(2 * n);
+        std::size_t written = std::fwrite(buffer, 1, 2 * n, file_);
+        // Whole sample frames only, so the data chunk stays well formed.
+        auto frameBytes = static_cast<std::size_t>(2 * std::max(1, channels_));
+        dataBytes_ += static_cast<std::uint32_t>(written);
+        if (written != 2 * n) {
+            fail("cannot write the sound");
+            dataBytes_ -= static_cast<std::uint32_t>(dataBytes_ % frameBytes);
+            return;
+        }
         samples += n;
         count -= n;
     }
+}
+
+bool WavWriter::finish() {
+    if (file_ != nullptr) {
+        finished_ = true;
+        if (std::fseek(file_, 0, SEEK_SET) != 0) {
+            fail("cannot go back to the header");
+        } else {
+            writeHeader();
+        }
+        if (std::fclose(file_) != 0) {
+            fail("cannot close the file");
+        }
+        file_ = nullptr;
+    }
+    return finished_ && failure_.empty();
 }
 
 }  // namespace beatpad
