@@ -57,5 +57,23 @@ TEST_F(Window, RecordingWithoutAnAudioDeviceIsRefusedBeforeTheRun) {
     EXPECT_FALSE(fs::exists(mix)) << "no empty recording is left";
 }
 
+TEST_F(Window, AWindowDestroyedFromOutsideQuitsAsAPersonWould) {
+    ChildProcess app(
+        {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
+        environment, folder);
+    ASSERT_TRUE(app.waitForLine(
+        [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; }, 30s))
+        << joined(app.outputLines()) << app.errorText();
+    Finished search = searchWindow();
+    ASSERT_EQ(search.status, 0) << search.errors;
+    ASSERT_FALSE(search.lines.empty());
+    Finished destroyed = destroyFromOutside(search.lines.front());
+    ASSERT_EQ(destroyed.status, 0) << destroyed.errors;
+    EXPECT_EQ(app.wait(), 0) << app.errorText();
+    ASSERT_FALSE(app.outputLines().empty());
+    EXPECT_NE(app.outputLines().back().find(" quit"), std::string::npos)
+        << joined(app.outputLines());
+}
+
 }  // namespace
 }  // namespace beatpad::testing

@@ -47,6 +47,11 @@ class WindowTest : public ProgramTest {
             environment, folder, std::chrono::seconds(30));
     }
 
+    // Destroys the window as another program can, without asking the app.
+    Finished destroyFromOutside(const std::string& window) const {
+        return runToEnd({xdotool_->string(), "windowclose", window}, environment, folder,
+                        std::chrono::seconds(30));
+    }
     // Gives the window a new inside size and waits until it has it.
     Finished resize(const std::string& window, int width, int height) const {
         return runToEnd({xdotool_->string(), "windowsize", "--sync", window, std::to_string(width),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
+#include "platform/sdl/lost_window.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace beatpad {
@@ -63,6 +65,7 @@ bool SdlEventPump::wait(int milliseconds) {
 }
 
 void SdlEventPump::pump(InputState* input) {
+    watchForLostWindow();
     std::vector<SDL_Event> waited;
     waited.swap(waiting_);
     for (const SDL_Event& e : waited) {
@@ -71,6 +74,10 @@ void SdlEventPump::pump(InputState* input) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         handle(e, input);
+    }
+    if (!closeRequested_ && windowLost()) {
+        log::info("the window was destroyed from outside: quitting");
+        closeRequested_ = true;
     }
 }
 

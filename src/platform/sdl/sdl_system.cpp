@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/lost_window.h"
+
 namespace beatpad {
 namespace {
 
@@ -42,7 +44,11 @@ SdlSystem::SdlSystem(bool headless) : headless_(headless) {
 SdlSystem::~SdlSystem() {
     IMG_Quit();
     TTF_Quit();
-    SDL_Quit();
+    // Quitting SDL's video would wait for ever on a window another program
+    // destroyed.
+    if (!windowLost()) {
+        SDL_Quit();
+    }
 }
 
 }  // namespace beatpad

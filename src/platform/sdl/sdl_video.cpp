@@ -8,6 +8,7 @@
 
 #include "platform/log.h"
 #include "platform/screen.h"
+#include "platform/sdl/lost_window.h"
 
 namespace beatpad {
 namespace {
@@ -47,7 +48,8 @@ WindowPlace fittingWindow(glm::ivec2 design, glm::ivec2 minimum) {
 }
 
 void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
-    if (icon.empty()) {
+    std::error_code error;
+    if (icon.empty() || !std::filesystem::exists(icon, error)) {
         return;
     }
     SDL_Surface* picture = IMG_Load(icon.string().c_str());
@@ -87,6 +89,7 @@ void SdlVideo::openWindow(const VideoSettings& settings) {
         fail("cannot open the window");
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWindow.x, kMinimumWindow.y);
+    watchForLostWindow();
     setIcon(window_, settings.icon);
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -114,6 +117,14 @@ void SdlVideo::openWindow(const VideoSettings& settings) {
 }
 
 SdlVideo::~SdlVideo() {
+    if (window_ != nullptr) {
+        watchForLostWindow();
+        // SDL would wait for ever for the unmapping of a window that is gone;
+        // the process's end frees what is left.
+        if (windowLost()) {
+            return;
+        }
+    }
     if (viewTexture_ != nullptr) {
         SDL_DestroyTexture(viewTexture_);
     }

@@ -16,7 +16,7 @@ struct VideoSettings {
     glm::ivec2 size{540, 960};
     std::string title = "beatpad";
     bool headless = false;
-    // A picture for the window's icon; none when empty or unreadable.
+    // A picture for the window's icon; none when empty, missing or unreadable.
     std::filesystem::path icon{};
 };
 
