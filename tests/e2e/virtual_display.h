@@ -26,9 +26,9 @@ inline std::optional<std::filesystem::path> findProgram(const std::string& name)
 // An X server of its own, on a display number it picks and reports.
 class VirtualDisplay {
   public:
-    VirtualDisplay(const std::filesystem::path& xvfb, const std::filesystem::path& folder)
-        : server_({xvfb.string(), "-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten",
-                   "tcp"},
+    VirtualDisplay(const std::filesystem::path& xvfb, const std::filesystem::path& folder,
+                   const std::string& screen = "1024x1024x24")
+        : server_({xvfb.string(), "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"},
                   {}, folder) {
         server_.waitForLine([&](const std::string& line) { return !line.empty(); },
                             std::chrono::seconds(20));

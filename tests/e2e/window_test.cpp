@@ -75,5 +75,30 @@ TEST_F(Window, AWindowDestroyedFromOutsideQuitsAsAPersonWould) {
         << joined(app.outputLines());
 }
 
+class LaptopScreen : public WindowTest {
+  protected:
+    LaptopScreen() { screen = "1366x768x24"; }
+};
+
+TEST_F(LaptopScreen, TheFirstWindowIsTheLargestPortraitViewThatFitsWithRoomForATitleBar) {
+    ChildProcess app(
+        {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
+        environment, folder);
+    ASSERT_TRUE(app.waitForLine(
+        [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; }, 30s))
+        << joined(app.outputLines()) << app.errorText();
+    Finished search = searchWindow();
+    ASSERT_EQ(search.status, 0) << search.errors;
+    ASSERT_FALSE(search.lines.empty());
+    std::optional<std::pair<int, int>> size = windowSize(search.lines.front());
+    ASSERT_TRUE(size.has_value());
+    auto [width, height] = *size;
+    EXPECT_LE(height, 768 - 40) << "a title bar fits above it";
+    EXPECT_GE(height, 768 * 9 / 10);
+    EXPECT_NEAR(static_cast<double>(width) / height, 9.0 / 16.0, 0.005);
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.wait(), 0);
+}
+
 }  // namespace
 }  // namespace beatpad::testing

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "e2e_support.h"
 #include "virtual_display.h"
@@ -18,6 +19,8 @@ class WindowTest : public ProgramTest {
   protected:
     // For the program and xdotool: the display and what a windowed run needs.
     EnvironmentChanges environment;
+    // The X server's screen, WIDTHxHEIGHTxDEPTH; set before SetUp.
+    std::string screen = "1024x1024x24";
 
     void SetUp() override {
         ProgramTest::SetUp();
@@ -26,7 +29,7 @@ class WindowTest : public ProgramTest {
         if (!xvfb_ || !xdotool_) {
             GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh installs them)";
         }
-        display_.emplace(*xvfb_, folder);
+        display_.emplace(*xvfb_, folder, screen);
         ASSERT_FALSE(display_->name().empty()) << "Xvfb reported no display";
         environment = display_->environment();
     }
@@ -47,6 +50,24 @@ class WindowTest : public ProgramTest {
             environment, folder, std::chrono::seconds(30));
     }
 
+    // The window's inside size, from xdotool getwindowgeometry.
+    std::optional<std::pair<int, int>> windowSize(const std::string& window) const {
+        Finished geometry = runToEnd({xdotool_->string(), "getwindowgeometry", "--shell", window},
+                                     environment, folder, std::chrono::seconds(30));
+        std::optional<int> width;
+        std::optional<int> height;
+        for (const std::string& line : geometry.lines) {
+            if (line.rfind("WIDTH=", 0) == 0) {
+                width = std::stoi(line.substr(6));
+            } else if (line.rfind("HEIGHT=", 0) == 0) {
+                height = std::stoi(line.substr(7));
+            }
+        }
+        if (!width || !height) {
+            return std::nullopt;
+        }
+        return std::make_pair(*width, *height);
+    }
     // Destroys the window as another program can, without asking the app.
     Finished destroyFromOutside(const std::string& window) const {
         return runToEnd({xdotool_->string(), "windowclose", window}, environment, folder,

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "main/beatpad/sdl_event_pump.h"
+#include "platform/sdl/sdl_event_pump.h"
 
 namespace beatpad {
 

@@ -16,7 +16,7 @@
 #include "main/beatpad/asset_folder.h"
 #include "main/beatpad/component_types.h"
 #include "main/beatpad/frame_clock.h"
-#include "main/beatpad/sdl_event_pump.h"
+#include "platform/sdl/sdl_event_pump.h"
 #include "main/beatpad/tap_latency_probe.h"
 #include "main/beatpad/traced_preferences_store.h"
 #include "platform/file_operations.h"

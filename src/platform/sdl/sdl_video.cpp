@@ -154,6 +154,15 @@ glm::ivec2 SdlVideo::outputSize() const {
     return output;
 }
 
+glm::ivec2 SdlVideo::windowSize() const {
+    if (headless()) {
+        return layout_.size;
+    }
+    glm::ivec2 window;
+    SDL_GetWindowSize(window_, &window.x, &window.y);
+    return window;
+}
+
 glm::vec2 SdlVideo::outputScale() const {
     glm::ivec2 window;
     SDL_GetWindowSize(window_, &window.x, &window.y);

@@ -62,6 +62,8 @@ class SdlVideo {
     bool takeRedrawRequest();
 
     glm::ivec2 viewSize() const { return layout_.size; }
+    // In the window's coordinates (the view's size when headless).
+    glm::ivec2 windowSize() const;
     const ViewLayout& layout() const { return layout_; }
     // Mouse and touch positions (window coordinates) to view pixels, by the
     // layout of the frame.

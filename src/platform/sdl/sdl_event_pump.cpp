@@ -1,4 +1,4 @@
-#include "main/beatpad/sdl_event_pump.h"
+#include "platform/sdl/sdl_event_pump.h"
 
 #include <algorithm>
 
@@ -9,11 +9,9 @@
 namespace beatpad {
 namespace {
 
-glm::vec2 fingerInWindow(const SDL_TouchFingerEvent& finger, SDL_Window* window) {
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    return {finger.x * static_cast<float>(w), finger.y * static_cast<float>(h)};
+// Fingers come in parts of the window's size.
+glm::vec2 fingerInWindow(const SDL_TouchFingerEvent& finger, glm::ivec2 window) {
+    return glm::vec2(finger.x, finger.y) * glm::vec2(window);
 }
 
 bool isPress(const SDL_Event& e) {
@@ -135,7 +133,7 @@ void SdlEventPump::handle(const SDL_Event& e, InputState* input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            glm::vec2 at = video_.windowToView(fingerInWindow(e.tfinger, video_.window()));
+            glm::vec2 at = video_.windowToView(fingerInWindow(e.tfinger, video_.windowSize()));
             PointerId pointer = fingerPointer(e.tfinger.touchId, e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 input->pressPointer(at, pointer);
