@@ -15,18 +15,11 @@ using namespace std::chrono_literals;
 class Window : public WindowTest {};
 
 TEST_F(Window, AClickInjectedIntoTheWindowReachesTheButton) {
-    ChildProcess app(
-        {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
-        environment, folder);
-    ASSERT_TRUE(app.waitForLine(
-        [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; }, 30s))
-        << joined(app.outputLines()) << app.errorText();
-
-    Finished search = searchWindow();
-    ASSERT_EQ(search.status, 0) << search.errors;
-    ASSERT_FALSE(search.lines.empty());
+    ChildProcess app(onTheFixture(), environment, folder);
+    const std::string window = awaitFixtureWindow(app);
+    ASSERT_FALSE(window.empty());
     // The window is 540x960, all view: the Hello Button's centre is at (270, 180).
-    Finished click = clickAt(search.lines.front(), "270", "180");
+    Finished click = clickAt(window, "270", "180");
     ASSERT_EQ(click.status, 0) << click.errors;
 
     EXPECT_TRUE(
@@ -58,16 +51,10 @@ TEST_F(Window, RecordingWithoutAnAudioDeviceIsRefusedBeforeTheRun) {
 }
 
 TEST_F(Window, AWindowDestroyedFromOutsideQuitsAsAPersonWould) {
-    ChildProcess app(
-        {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
-        environment, folder);
-    ASSERT_TRUE(app.waitForLine(
-        [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; }, 30s))
-        << joined(app.outputLines()) << app.errorText();
-    Finished search = searchWindow();
-    ASSERT_EQ(search.status, 0) << search.errors;
-    ASSERT_FALSE(search.lines.empty());
-    Finished destroyed = destroyFromOutside(search.lines.front());
+    ChildProcess app(onTheFixture(), environment, folder);
+    const std::string window = awaitFixtureWindow(app);
+    ASSERT_FALSE(window.empty());
+    Finished destroyed = destroyFromOutside(window);
     ASSERT_EQ(destroyed.status, 0) << destroyed.errors;
     EXPECT_EQ(app.wait(), 0) << app.errorText();
     ASSERT_FALSE(app.outputLines().empty());
@@ -81,16 +68,10 @@ class LaptopScreen : public WindowTest {
 };
 
 TEST_F(LaptopScreen, TheFirstWindowIsTheLargestPortraitViewThatFitsWithRoomForATitleBar) {
-    ChildProcess app(
-        {kProgram.string(), "--assets", kFixture.string(), "--prefs", prefs.string(), "--trace"},
-        environment, folder);
-    ASSERT_TRUE(app.waitForLine(
-        [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; }, 30s))
-        << joined(app.outputLines()) << app.errorText();
-    Finished search = searchWindow();
-    ASSERT_EQ(search.status, 0) << search.errors;
-    ASSERT_FALSE(search.lines.empty());
-    std::optional<std::pair<int, int>> size = windowSize(search.lines.front());
+    ChildProcess app(onTheFixture(), environment, folder);
+    const std::string window = awaitFixtureWindow(app);
+    ASSERT_FALSE(window.empty());
+    std::optional<std::pair<int, int>> size = windowSize(window);
     ASSERT_TRUE(size.has_value());
     auto [width, height] = *size;
     EXPECT_LE(height, 768 - 40) << "a title bar fits above it";

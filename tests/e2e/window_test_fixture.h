@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "e2e_support.h"
 #include "virtual_display.h"
@@ -38,6 +39,25 @@ class WindowTest : public ProgramTest {
         ProgramTest::TearDown();
     }
 
+    // The program on the test fixture's assets, tracing.
+    std::vector<std::string> onTheFixture() const {
+        return {kProgram.string(), "--assets",     kFixture.string(),
+                "--prefs",         prefs.string(), "--trace"};
+    }
+    // Waits until the app has loaded the fixture's scene and its window is
+    // there; the window's id, or empty after recording why not.
+    std::string awaitFixtureWindow(ChildProcess& app) const {
+        bool loaded = app.waitForLine(
+            [](const std::string& line) { return line == "trace: 0 scene-loaded 0 Fixture"; },
+            std::chrono::seconds(30));
+        EXPECT_TRUE(loaded) << joined(app.outputLines()) << app.errorText();
+        Finished search = searchWindow();
+        EXPECT_EQ(search.status, 0) << search.errors;
+        if (!loaded || search.lines.empty()) {
+            return {};
+        }
+        return search.lines.front();
+    }
     // Waits for the program's window; its id is the first line printed.
     Finished searchWindow() const {
         return runToEnd({xdotool_->string(), "search", "--sync", "--name", "^beatpad$"},

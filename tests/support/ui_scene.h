@@ -89,9 +89,49 @@ struct UiScene {
         press(at);
         release(at);
     }
+    // One frame in which that pointer goes down, or up.
+    void down(PointerId pointer, glm::vec2 at) {
+        world.input().beginFrame();
+        world.input().pressPointer(at, pointer);
+        buttons.process(world);
+    }
+    void up(PointerId pointer, glm::vec2 at) {
+        world.input().beginFrame();
+        world.input().releasePointer(at, pointer);
+        buttons.process(world);
+    }
+    // The keys go down together in one frame and up in the next.
+    void keys(const std::vector<KeyCode>& codes) {
+        world.input().beginFrame();
+        for (KeyCode k : codes) {
+            world.input().pressKey(k);
+        }
+        buttons.process(world);
+        world.input().beginFrame();
+        for (KeyCode k : codes) {
+            world.input().releaseKey(k);
+        }
+        buttons.process(world);
+    }
 };
 
 // The view's centre, where world (0, 0) appears.
 constexpr glm::vec2 kCentre{270.0f, 480.0f};
+
+// Two buttons side by side, each recording its name when clicked.
+struct TwoButtons : UiScene {
+    std::vector<std::string> clicks;
+    Button& left = button("Left", {-1.0f, 0.0f, 10.0f});
+    Button& right = button("Right", {1.0f, 0.0f, 10.0f});
+    glm::vec2 atLeft = kCentre - glm::vec2(96.0f, 0.0f);
+    glm::vec2 atRight = kCentre + glm::vec2(96.0f, 0.0f);
+
+    explicit TwoButtons(bool fireOnPress = false) {
+        left.bindings = {call(probe("left clicked", clicks))};
+        right.bindings = {call(probe("right clicked", clicks))};
+        left.fireOnPress = fireOnPress;
+        right.fireOnPress = fireOnPress;
+    }
+};
 
 }  // namespace beatpad::testing

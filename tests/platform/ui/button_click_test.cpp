@@ -9,25 +9,10 @@
 namespace beatpad {
 namespace {
 
-using testing::kCentre;
-using testing::UiScene;
+using testing::TwoButtons;
 using Journal = std::vector<std::string>;
 
 constexpr glm::vec2 kOutside{20.0f, 20.0f};
-
-// Two buttons side by side, each recording its name when clicked.
-struct TwoButtons : UiScene {
-    Journal clicks;
-    Button& left = button("Left", {-1.0f, 0.0f, 10.0f});
-    Button& right = button("Right", {1.0f, 0.0f, 10.0f});
-    glm::vec2 atLeft = kCentre - glm::vec2(96.0f, 0.0f);
-    glm::vec2 atRight = kCentre + glm::vec2(96.0f, 0.0f);
-
-    TwoButtons() {
-        left.bindings = {call(probe("left clicked", clicks))};
-        right.bindings = {call(probe("right clicked", clicks))};
-    }
-};
 
 TEST(ButtonClick, DownAndUpOnTheSameButtonClicksIt) {
     TwoButtons s;

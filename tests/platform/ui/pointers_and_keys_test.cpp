@@ -11,51 +11,13 @@
 namespace beatpad {
 namespace {
 
-using testing::kCentre;
-using testing::UiScene;
 using Journal = std::vector<std::string>;
 
 constexpr PointerId kThumbA = 7;
 constexpr PointerId kThumbB = 8;
 constexpr glm::vec2 kOutside{20.0f, 20.0f};
 
-struct Pads : UiScene {
-    Journal clicks;
-    Button& left = button("Left", {-1.0f, 0.0f, 10.0f});
-    Button& right = button("Right", {1.0f, 0.0f, 10.0f});
-    glm::vec2 atLeft = kCentre - glm::vec2(96.0f, 0.0f);
-    glm::vec2 atRight = kCentre + glm::vec2(96.0f, 0.0f);
-
-    explicit Pads(bool fireOnPress = false) {
-        left.bindings = {call(probe("left", clicks))};
-        right.bindings = {call(probe("right", clicks))};
-        left.fireOnPress = fireOnPress;
-        right.fireOnPress = fireOnPress;
-    }
-
-    void down(PointerId pointer, glm::vec2 at) {
-        world.input().beginFrame();
-        world.input().pressPointer(at, pointer);
-        buttons.process(world);
-    }
-    void up(PointerId pointer, glm::vec2 at) {
-        world.input().beginFrame();
-        world.input().releasePointer(at, pointer);
-        buttons.process(world);
-    }
-    void keys(std::vector<KeyCode> codes) {
-        world.input().beginFrame();
-        for (KeyCode k : codes) {
-            world.input().pressKey(k);
-        }
-        buttons.process(world);
-        world.input().beginFrame();
-        for (KeyCode k : codes) {
-            world.input().releaseKey(k);
-        }
-        buttons.process(world);
-    }
-};
+using Pads = testing::TwoButtons;
 
 struct TwoThumbsCase {
     const char* name;
@@ -83,7 +45,7 @@ TEST_P(TwoThumbs, EachThumbPlaysItsPadWhicheverIsLiftedFirst) {
         s.up(kThumbA, s.atLeft);
     }
     std::sort(s.clicks.begin(), s.clicks.end());
-    EXPECT_EQ(s.clicks, (Journal{"left", "right"}));
+    EXPECT_EQ(s.clicks, (Journal{"left clicked", "right clicked"}));
     EXPECT_FALSE(s.left.pressed());
     EXPECT_FALSE(s.right.pressed());
 }
@@ -103,7 +65,7 @@ TEST(Pointers, BothThumbsDownAndUpInOneFrameClickBoth) {
     s.world.input().releasePointer(s.atRight, kThumbB);
     s.world.input().releasePointer(s.atLeft, kThumbA);
     s.buttons.process(s.world);
-    EXPECT_EQ(s.clicks, (Journal{"right", "left"}));
+    EXPECT_EQ(s.clicks, (Journal{"right clicked", "left clicked"}));
 }
 
 TEST(Pointers, AFingerThatSlidesOffAButtonDoesNotClickIt) {
@@ -123,18 +85,18 @@ TEST(Pointers, OneFingersReleaseEndsOnlyItsOwnPressOfASharedButton) {
     EXPECT_TRUE(s.left.pressed()) << "the second finger still holds it";
     EXPECT_TRUE(s.clicks.empty());
     s.up(kThumbB, s.atLeft);
-    EXPECT_EQ(s.clicks, Journal{"left"});
+    EXPECT_EQ(s.clicks, Journal{"left clicked"});
     EXPECT_FALSE(s.left.pressed());
 }
 
 TEST(FireOnPress, RunsTheBindingsWhenThePointerGoesDownAndNotAgainWhenLifted) {
     Pads s(true);
     s.down(kMousePointer, s.atLeft);
-    EXPECT_EQ(s.clicks, Journal{"left"}) << "before the pointer is lifted";
+    EXPECT_EQ(s.clicks, Journal{"left clicked"}) << "before the pointer is lifted";
     s.up(kMousePointer, s.atLeft);
     s.down(kMousePointer, s.atRight);
     s.up(kMousePointer, kOutside);
-    EXPECT_EQ(s.clicks, (Journal{"left", "right"}));
+    EXPECT_EQ(s.clicks, (Journal{"left clicked", "right clicked"}));
 }
 
 TEST(FireOnPress, ButtonsWithoutItStillWaitForTheRelease) {
@@ -143,7 +105,7 @@ TEST(FireOnPress, ButtonsWithoutItStillWaitForTheRelease) {
     s.down(kMousePointer, s.atLeft);
     EXPECT_TRUE(s.clicks.empty());
     s.up(kMousePointer, s.atLeft);
-    EXPECT_EQ(s.clicks, Journal{"left"});
+    EXPECT_EQ(s.clicks, Journal{"left clicked"});
 }
 
 TEST(ButtonKeys, AKeyPressesTheButtonsThatHaveItAndKeysTogetherPressEach) {
@@ -153,11 +115,11 @@ TEST(ButtonKeys, AKeyPressesTheButtonsThatHaveItAndKeysTogetherPressEach) {
     s.keys({KeyCode::Left});
     s.keys({KeyCode::D});
     s.keys({KeyCode::Up});
-    EXPECT_EQ(s.clicks, (Journal{"left", "right"}));
+    EXPECT_EQ(s.clicks, (Journal{"left clicked", "right clicked"}));
     s.clicks.clear();
     s.keys({KeyCode::Left, KeyCode::Right});
     std::sort(s.clicks.begin(), s.clicks.end());
-    EXPECT_EQ(s.clicks, (Journal{"left", "right"}));
+    EXPECT_EQ(s.clicks, (Journal{"left clicked", "right clicked"}));
 }
 
 TEST(ButtonKeys, AKeyPressesOnlyTheTopmostReachableButtonThatHasIt) {
@@ -166,12 +128,12 @@ TEST(ButtonKeys, AKeyPressesOnlyTheTopmostReachableButtonThatHasIt) {
     s.right.keys = {KeyCode::Escape};
     s.right.hitArea()->setSortingLayerName("UI");
     s.keys({KeyCode::Escape});
-    EXPECT_EQ(s.clicks, Journal{"right"}) << "the one drawn on top";
+    EXPECT_EQ(s.clicks, Journal{"right clicked"}) << "the one drawn on top";
 
     s.clicks.clear();
     s.right.setEnabled(false);
     s.keys({KeyCode::Escape});
-    EXPECT_EQ(s.clicks, Journal{"left"}) << "a switched-off button is passed over";
+    EXPECT_EQ(s.clicks, Journal{"left clicked"}) << "a switched-off button is passed over";
 
     s.clicks.clear();
     SpriteRenderer& cover = s.sprite("Advert", {-1.0f, 0.0f, 5.0f});
