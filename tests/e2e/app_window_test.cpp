@@ -72,9 +72,13 @@ std::pair<std::string, std::string> inWindow(const WindowShape& shape, double x,
             std::to_string(static_cast<int>(std::lround(top + y * scale)))};
 }
 
-class AppWindow : public WindowTest, public ::testing::WithParamInterface<WindowShape> {};
+// A screen on which every shape below lies whole where the window opens.
+class AppWindow : public WindowTest, public ::testing::WithParamInterface<WindowShape> {
+  protected:
+    AppWindow() { screen = "1600x1200x24"; }
+};
 
-TEST_P(AppWindow, ClickingAPadWhereItIsDrawnPlaysItsClipAndMakesTheCharacterDance) {
+TEST_P(AppWindow, ClickingAPadAndTheStarWhereTheyAreDrawnPlaysThemAndTheCharacterDances) {
     const WindowShape& shape = GetParam();
     fs::path mix = folder / "mix.wav";
     ChildProcess app({kProgram.string(), "--assets", kShippedAssets.string(), "--prefs",
@@ -94,12 +98,23 @@ TEST_P(AppWindow, ClickingAPadWhereItIsDrawnPlaysItsClipAndMakesTheCharacterDanc
     // catch the pointer. The new size shows from the next frame.
     std::this_thread::sleep_for(1500ms);
     // 100 design pixels to a unit from the view's centre: "Choose 1" stands
-    // at (-1.75, -0.55), "Pad Left" at (-1.75, -1.95).
+    // at (-1.75, -0.55), "Pad Left" at (-1.75, -1.95), the star ("Cheer
+    // Button") at (2.15, 2.95), near the right edge.
     auto click = [&](double x, double y) {
         auto [wx, wy] = inWindow(shape, x, y);
         Finished clicked = clickAt(window, wx, wy);
         ASSERT_EQ(clicked.status, 0) << clicked.errors;
     };
+    // The chooser is drawn where it is clicked: there the window does not
+    // show the plain background that it shows at its right edge (a bar, or
+    // the empty right side of the view).
+    if (std::optional<PngImage> shown = windowShot(window)) {
+        auto [cx, cy] = inWindow(shape, 95, 535);
+        ASSERT_EQ(shown->width, shape.width);
+        EXPECT_FALSE(shown->at(std::stoi(cx), std::stoi(cy)) ==
+                     shown->at(shape.width - 3, shape.height / 2))
+            << "nothing drawn where Choose 1 is clicked";
+    }
     click(95, 535);
     ASSERT_TRUE(app.waitForLine(
         [](const std::string& line) { return lineIs(line, "scene-loaded 1 Pads 1"); }, 30s))
@@ -114,6 +129,10 @@ TEST_P(AppWindow, ClickingAPadWhereItIsDrawnPlaysItsClipAndMakesTheCharacterDanc
                             [](const std::string& line) {
                                 return lineStarts(line, "clip Pad Left clips/set1_left.wav");
                             }));
+    click(485, 185);
+    EXPECT_TRUE(app.waitForLine(
+        [](const std::string& line) { return lineStarts(line, "clip Cheer Button"); }, 30s))
+        << joined(app.outputLines());
     // Give the mixer time to play the clip into the recording.
     std::this_thread::sleep_for(1000ms);
     app.signal(SIGTERM);

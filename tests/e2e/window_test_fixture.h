@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "support/png_image.h"
 #include "virtual_display.h"
 
 namespace beatpad::testing {
@@ -87,6 +88,25 @@ class WindowTest : public ProgramTest {
             return std::nullopt;
         }
         return std::make_pair(*width, *height);
+    }
+    // What the window shows, through xwd and ImageMagick; none when either is
+    // missing or the capture fails. Only what lies on the screen is captured.
+    std::optional<PngImage> windowShot(const std::string& window) const {
+        std::optional<std::filesystem::path> xwd = findProgram("xwd");
+        std::optional<std::filesystem::path> convert = findProgram("convert");
+        if (!xwd || !convert) {
+            return std::nullopt;
+        }
+        std::filesystem::path png = folder / ("window-" + window + ".png");
+        Finished captured =
+            runToEnd({"/bin/sh", "-c",
+                      "'" + xwd->string() + "' -silent -id " + window + " | '" + convert->string() +
+                          "' xwd:- 'PNG24:" + png.string() + "'"},
+                     environment, folder, std::chrono::seconds(30));
+        if (captured.status != 0) {
+            return std::nullopt;
+        }
+        return PngImage::read(png);
     }
     // Destroys the window as another program can, without asking the app.
     Finished destroyFromOutside(const std::string& window) const {
