@@ -2,6 +2,10 @@
 # Installs the Debian packages that building, testing and running beatpad need.
 # Safe to run again: it installs only what is missing and refreshes the package
 # lists only when something has to be installed.
+#
+# Usage: scripts/deps.sh [web] [web-test]
+#   web       also what the web build needs (scripts/web)
+#   web-test  also what its browser test needs (tests/web)
 set -euo pipefail
 
 packages=(
@@ -12,6 +16,16 @@ packages=(
   fonts-dejavu-core python3
   xvfb xdotool xauth
 )
+for group in "$@"; do
+  case "$group" in
+    web) packages+=(emscripten brotli) ;;
+    web-test) packages+=(chromium) ;;
+    *)
+      echo "deps: unknown group '$group' (web, web-test)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,9 @@
 #include "platform/component_type.h"
 
-#include <cxxabi.h>
-#include <cstdlib>
 #include <limits>
-#include <memory>
 #include <stdexcept>
+
+#include "platform/type_name.h"
 
 namespace beatpad {
 namespace {
@@ -27,10 +26,7 @@ ComponentType::ComponentType(const std::type_info& info, Copy copy, std::uint8_t
     : info(&info), copy(copy), overridden(overridden), number(numberFor(*this)) {}
 
 std::string shortTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 ? demangled.get() : type.name();
+    std::string name = readableTypeName(type);
     std::size_t scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }

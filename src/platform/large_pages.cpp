@@ -1,10 +1,9 @@
 #include "platform/large_pages.h"
 
-#include <sys/mman.h>
-
 #include <new>
 #include <vector>
 
+#include "platform/region_memory.h"
 #include "platform/sanitizers.h"
 
 namespace beatpad::large_pages {
@@ -17,27 +16,6 @@ std::size_t rounded(std::size_t bytes) {
     return (bytes + kPieceAlignment - 1) / kPieceAlignment * kPieceAlignment;
 }
 
-// An aligned region, so that the whole of it can be one large page.
-std::byte* mapRegion() {
-    void* mapped =
-        mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    std::uintptr_t aligned = (start + kRegionBytes - 1) & ~(kRegionBytes - 1);
-    if (aligned > start) {
-        munmap(mapped, aligned - start);
-    }
-    std::uintptr_t end = start + 2 * kRegionBytes;
-    if (end > aligned + kRegionBytes) {
-        munmap(reinterpret_cast<void*>(aligned + kRegionBytes), end - aligned - kRegionBytes);
-    }
-    // Only a hint: without large pages the region works as ordinary memory.
-    madvise(reinterpret_cast<void*>(aligned), kRegionBytes, MADV_HUGEPAGE);
-    return reinterpret_cast<std::byte*>(aligned);
-}
-
 class Arena {
   public:
     void* allocate(std::size_t bytes) {
@@ -48,7 +26,7 @@ class Arena {
             return node;
         }
         if (next_ == nullptr || limit_ - next_ < static_cast<std::ptrdiff_t>(bytes)) {
-            next_ = mapRegion();
+            next_ = mapAlignedRegion(kRegionBytes);
             limit_ = next_ + kRegionBytes;
         }
         std::byte* piece = next_;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <utility>
 
+#include "platform/coroutine.h"
 #include "platform/frame_pool.h"
 #include "platform/slot_id.h"
 

@@ -138,7 +138,7 @@ void RoutineScheduler::endEveryRoutineOf(Component& owner) {
             }
         }
         owner.firstRoutine_ = record.nextOfOwner;
-        const Routine::Handle handle = record.handle();
+        Routine::Handle handle = record.handle();
         record.setHandle({});
         ++endedWaiting_;
         handle.destroy();

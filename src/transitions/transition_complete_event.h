@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/atomic_shared_ptr.h"
+
 namespace beatpad {
 
 using TransitionCompleteHandler = std::function<void()>;
@@ -33,7 +35,7 @@ class TransitionCompleteEvent {
     };
     using List = std::vector<Subscriber>;
 
-    std::atomic<std::shared_ptr<const List>> _subscribers{std::make_shared<const List>()};
+    AtomicSharedPtr<const List> _subscribers{std::make_shared<const List>()};
     std::atomic<Token> _nextToken{1};
 };
 

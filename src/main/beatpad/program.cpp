@@ -16,7 +16,7 @@
 #include "main/beatpad/asset_folder.h"
 #include "main/beatpad/component_types.h"
 #include "main/beatpad/frame_clock.h"
-#include "platform/sdl/sdl_event_pump.h"
+#include "main/beatpad/host.h"
 #include "main/beatpad/tap_latency_probe.h"
 #include "main/beatpad/traced_preferences_store.h"
 #include "platform/file_operations.h"
@@ -33,6 +33,7 @@
 #include "platform/scene_data/project_settings.h"
 #include "platform/sdl/sdl_asset_store.h"
 #include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sdl_event_pump.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_textures.h"
@@ -45,16 +46,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool displayNamed() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
-    }
-    return false;
-}
-
 // SDL and the place frames go: the window when there is a display and it
 // opens, otherwise the headless view.
 struct Video {
@@ -66,7 +57,7 @@ bool openVideo(Video& v, const fs::path& assets, const ProjectSettings& project,
     VideoSettings settings;
     settings.size = {project.windowWidth, project.windowHeight};
     settings.icon = assets / "sprites/title_star.png";
-    if (!headless && !displayNamed()) {
+    if (!headless && !hostHasDisplay()) {
         log::info("no display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless");
         headless = true;
     }
@@ -204,6 +195,7 @@ class ProgramRun {
             RandomSource::shared().seedFromClock();
         }
         usePreferences();
+        offerToHost(world_, video_);
         world_.audio().setOutput(&audio_);
         useAdvertising();
     }
@@ -216,25 +208,32 @@ class ProgramRun {
     // False (after logging) when the recording is incomplete.
     bool finishRecording() { return audio_.finishRecording(); }
 
+    // What the loop uses is on the heap: in a browser runFrameLoop does not
+    // return and the stack below main is reused.
     int runInteractive() {
-        SdlEventPump pump(video_);
-        ProgramHooks hooks(world_, video_, renderer_, buttons_, pump, nullptr);
-        world_.setFrameHooks(&hooks);
-        FrameClock clock;
-        std::optional<TapLatencyProbe> probe;
+        auto pump = std::make_unique<SdlEventPump>(video_);
+        auto hooks =
+            std::make_unique<ProgramHooks>(world_, video_, renderer_, buttons_, *pump, nullptr);
+        auto clock = std::make_unique<FrameClock>();
+        std::unique_ptr<TapLatencyProbe> probe;
         if (options_.measureLatencyTaps > 0) {
-            probe.emplace(options_.measureLatencyTaps, audio_, video_);
+            probe = std::make_unique<TapLatencyProbe>(options_.measureLatencyTaps, audio_, video_);
         }
-        while (!world_.hasQuit()) {
-            world_.runFrame(clock.lap());
-            if (probe) {
-                probe->afterFrame(world_);
-            }
-            if (quitRequested(pump) || (probe && probe->finished())) {
-                world_.quit();
-            }
-            clock.waitForNextFrame(pump, video_.refreshSeconds());
-        }
+        world_.setFrameHooks(hooks.get());
+        runFrameLoop({[this, pump = pump.get(), clock = clock.get(), probe = probe.get()] {
+                          world_.runFrame(clock->lap());
+                          if (probe != nullptr) {
+                              probe->afterFrame(world_);
+                          }
+                          if (quitRequested(*pump) || (probe != nullptr && probe->finished())) {
+                              world_.quit();
+                          }
+                          return !world_.hasQuit();
+                      },
+                      [this, pump = pump.get(), clock = clock.get()] {
+                          clock->waitForNextFrame(*pump, video_.refreshSeconds());
+                      },
+                      [this] { world_.preferences().save(); }});
         world_.setFrameHooks(nullptr);
         return 0;
     }
@@ -363,19 +362,19 @@ int runProgram(const ProgramOptions& options) {
     }
     int status = 0;
     {
-        ProgramRun run(options, *assets, std::move(project), *video.video);
-        if (!run.startRecording()) {
+        auto run = std::make_unique<ProgramRun>(options, *assets, std::move(project), *video.video);
+        if (!run->startRecording()) {
             return 1;
         }
-        if (!run.loadFirstScene()) {
+        if (!run->loadFirstScene()) {
             log::error("the first scene of the build list could not be loaded");
             return 1;
         }
-        status = script ? run.runScript(*script) : run.runInteractive();
-        if (!run.finishRecording() && status == 0) {
+        status = script ? run->runScript(*script) : run->runInteractive();
+        if (!run->finishRecording() && status == 0) {
             status = 1;
         }
-        if (status == 0 && !run.preferencesSaved()) {
+        if (status == 0 && !run->preferencesSaved()) {
             status = 3;
         }
     }

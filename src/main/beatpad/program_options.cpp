@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "platform/decimal_text.h"
 #include "platform/log.h"
 
 namespace beatpad {
@@ -15,9 +16,7 @@ constexpr double kMostAdvertSeconds = 86400.0;
 
 std::string checkSeconds(const std::string& text) {
     double seconds = 0.0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (error != std::errc() || stop != end || !(seconds >= 0.0 && seconds <= kMostAdvertSeconds)) {
+    if (!readDecimal(text, seconds) || !(seconds >= 0.0 && seconds <= kMostAdvertSeconds)) {
         return "expected seconds from 0 to 86400, not '" + text + "'";
     }
     return {};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/decimal_text.h"
 #include "platform/headless/manual_clock.h"
 
 namespace beatpad {
@@ -62,10 +63,8 @@ std::int64_t frameCount(std::string_view text) {
 
 std::int64_t framesOfSeconds(std::string_view text) {
     double seconds = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     // Below a year of frames, so the count fits with room to spare.
-    if (error != std::errc() || end != text.data() + text.size() || !(seconds >= 0.0) ||
-        seconds > 3.2e7) {
+    if (!readDecimal(text, seconds) || !(seconds >= 0.0) || seconds > 3.2e7) {
         throw LineError{"bad number '" + std::string(text) + "': expected seconds, 0 or more"};
     }
     return std::llround(seconds / kHeadlessFrameSeconds);

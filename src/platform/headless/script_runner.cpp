@@ -73,7 +73,7 @@ class Runner {
     }
 
     std::optional<ScriptResult> click(const ScriptCommand& c) {
-        SpriteRenderer* sprite = clickable(c.text);
+        SpriteRenderer* sprite = activeClickable(host_.world, c.text);
         if (sprite == nullptr) {
             return bad(c, "no such active clickable object '" + c.text + "'");
         }
@@ -86,22 +86,6 @@ class Runner {
         host_.input.releasePointer(*point);
         frame();
         return std::nullopt;
-    }
-
-    // An active object of that name with a button on its sprite, whether the
-    // button reacts or not: clicking a switched-off button is a test too.
-    SpriteRenderer* clickable(const std::string& name) {
-        SpriteRenderer* found = nullptr;
-        host_.world.forEachObject([&](SceneObject& o) {
-            if (found == nullptr && o.name() == name && !o.isDestroyed() && o.activeInHierarchy() &&
-                o.getComponent<Button>() != nullptr) {
-                SpriteRenderer* sprite = o.getComponent<SpriteRenderer>();
-                if (sprite != nullptr && sprite->isActiveAndEnabled()) {
-                    found = sprite;
-                }
-            }
-        });
-        return found;
     }
 
     std::optional<ScriptResult> shot(const ScriptCommand& c) {

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "platform/file_operations.h"
+#include "platform/posix/posix_file_operations.h"
 
 namespace beatpad {
 namespace {
@@ -284,7 +284,7 @@ class PosixFileOperations final : public FileOperations {
 
 }  // namespace
 
-FileOperations& platformFileOperations() {
+FileOperations& posixFileOperations() {
     static PosixFileOperations operations;
     return operations;
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "platform/decimal_text.h"
 #include "platform/scene_data/template_root.h"
 #include "platform/scene_object.h"
 
@@ -48,14 +48,6 @@ std::int64_t readInteger(const nlohmann::json& j, SceneReadContext& c, std::int6
 }  // namespace field_codec_detail
 
 namespace {
-
-// The double nearest to the shortest decimal of the float, so 0.3f is written
-// as 0.3 and not as 0.30000001192092896.
-double decimal(float v) {
-    std::array<char, 32> text{};
-    auto result = std::to_chars(text.data(), text.data() + text.size(), v);
-    return std::strtod(std::string(text.data(), result.ptr).c_str(), nullptr);
-}
 
 float readFloat(const nlohmann::json& j, SceneReadContext& c) {
     if (!j.is_number()) {
@@ -145,7 +137,7 @@ void FieldCodec<float>::read(float& v, const nlohmann::json& j, SceneReadContext
 }
 
 nlohmann::json FieldCodec<float>::write(const float& v) {
-    return decimal(v);
+    return shortestDecimal(v);
 }
 
 void FieldCodec<bool>::read(bool& v, const nlohmann::json& j, SceneReadContext& c) {
@@ -184,7 +176,10 @@ void FieldCodec<Colour>::read(Colour& v, const nlohmann::json& j, SceneReadConte
 }
 
 nlohmann::json FieldCodec<Colour>::write(const Colour& v) {
-    return {{"r", decimal(v.r)}, {"g", decimal(v.g)}, {"b", decimal(v.b)}, {"a", decimal(v.a)}};
+    return {{"r", shortestDecimal(v.r)},
+            {"g", shortestDecimal(v.g)},
+            {"b", shortestDecimal(v.b)},
+            {"a", shortestDecimal(v.a)}};
 }
 
 void FieldCodec<glm::vec2>::read(glm::vec2& v, const nlohmann::json& j, SceneReadContext& c) {
@@ -193,7 +188,7 @@ void FieldCodec<glm::vec2>::read(glm::vec2& v, const nlohmann::json& j, SceneRea
 }
 
 nlohmann::json FieldCodec<glm::vec2>::write(const glm::vec2& v) {
-    return {decimal(v.x), decimal(v.y)};
+    return {shortestDecimal(v.x), shortestDecimal(v.y)};
 }
 
 void FieldCodec<glm::vec3>::read(glm::vec3& v, const nlohmann::json& j, SceneReadContext& c) {
@@ -202,7 +197,7 @@ void FieldCodec<glm::vec3>::read(glm::vec3& v, const nlohmann::json& j, SceneRea
 }
 
 nlohmann::json FieldCodec<glm::vec3>::write(const glm::vec3& v) {
-    return {decimal(v.x), decimal(v.y), decimal(v.z)};
+    return {shortestDecimal(v.x), shortestDecimal(v.y), shortestDecimal(v.z)};
 }
 
 void FieldCodec<KeyframedCurve>::read(KeyframedCurve& v, const nlohmann::json& j,
@@ -237,10 +232,10 @@ nlohmann::json FieldCodec<KeyframedCurve>::write(const KeyframedCurve& v) {
     nlohmann::json keys = nlohmann::json::array();
     for (std::size_t i = 0; i < v.keyCount(); ++i) {
         const Keyframe& k = v.key(i);
-        keys.push_back({{"time", decimal(k.time)},
-                        {"value", decimal(k.value)},
-                        {"inTangent", decimal(k.inTangent)},
-                        {"outTangent", decimal(k.outTangent)}});
+        keys.push_back({{"time", shortestDecimal(k.time)},
+                        {"value", shortestDecimal(k.value)},
+                        {"inTangent", shortestDecimal(k.inTangent)},
+                        {"outTangent", shortestDecimal(k.outTangent)}});
     }
     return {{"keys", keys}};
 }

@@ -157,4 +157,18 @@ std::optional<glm::vec2> viewPointOf(World& world, const SpriteRenderer& sprite)
     return glm::vec2((ndc.x + 1.0f) * 0.5f * size.x, (1.0f - ndc.y) * 0.5f * size.y);
 }
 
+SpriteRenderer* activeClickable(World& world, std::string_view name) {
+    SpriteRenderer* found = nullptr;
+    world.forEachObject([&](SceneObject& o) {
+        if (found == nullptr && o.name() == name && !o.isDestroyed() && o.activeInHierarchy() &&
+            o.getComponent<Button>() != nullptr) {
+            SpriteRenderer* sprite = o.getComponent<SpriteRenderer>();
+            if (sprite != nullptr && sprite->isActiveAndEnabled()) {
+                found = sprite;
+            }
+        }
+    });
+    return found;
+}
+
 }  // namespace beatpad

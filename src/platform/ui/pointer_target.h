@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <string_view>
 
 namespace beatpad {
 
@@ -46,5 +47,10 @@ Button* buttonUnderPointer(World& world, glm::vec2 pixels);
 // Where the centre of the sprite appears in the view, in pixels from its
 // top-left corner; none when it is behind the main camera or outside the view.
 std::optional<glm::vec2> viewPointOf(World& world, const SpriteRenderer& sprite);
+
+// The sprite of an active object of that name with a button on it, whether
+// the button reacts or not (clicking a switched-off button is a test too);
+// null when there is none.
+SpriteRenderer* activeClickable(World& world, std::string_view name);
 
 }  // namespace beatpad

@@ -1,0 +1,25 @@
+#include "main/beatpad/host.h"
+
+#include <cstdlib>
+
+namespace beatpad {
+
+bool hostHasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+void offerToHost(World&, const SdlVideo&) {}
+
+void runFrameLoop(const FrameLoop& loop) {
+    while (loop.frame()) {
+        loop.pace();
+    }
+}
+
+}  // namespace beatpad

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+namespace beatpad {
+
+class SdlVideo;
+class World;
+
+// What the program asks of the place it runs in, which the desktop and the
+// browser answer differently.
+
+// Whether a window can be shown: on the desktop, a display is named; in a
+// browser the page's canvas is always there.
+bool hostHasDisplay();
+
+// Lets the place the app runs in ask where things are on the screen: in a
+// browser the page can then find a button by name (its tests tap them).
+void offerToHost(World& world, const SdlVideo& video);
+
+struct FrameLoop {
+    // Runs one frame; false once the app has quit.
+    std::function<bool()> frame;
+    // Waits out what is left of the frame, where nothing else paces frames.
+    std::function<void()> pace;
+    // The host may stop the app later without a quit (a browser closing or
+    // hiding the page): keeps what must outlive the run.
+    std::function<void()> keepState;
+};
+
+// Runs frames until the app quits. On the desktop it returns then. In a
+// browser frames run on the page's display callback, which never waits, and
+// this never returns: the stack below main is given back to later calls, so
+// whatever the loop uses must be on the heap (or in main's own frame).
+void runFrameLoop(const FrameLoop& loop);
+
+}  // namespace beatpad

@@ -1,0 +1,85 @@
+#include <emscripten.h>
+
+#include "platform/file_operations.h"
+#include "platform/posix/posix_file_operations.h"
+
+namespace beatpad {
+namespace {
+
+// Copies the page's in-memory files to its persistent storage (IndexedDB).
+// A copy asked for while one runs is made after it, so the last change always
+// lands. Module.storageSyncs counts the finished copies, for whoever waits.
+EM_JS(void, persistPageStorage, (), {
+    var sync = Module.storageSync || (Module.storageSync = {running : false, again : false});
+    Module.storageSyncs = Module.storageSyncs || 0;
+    if (sync.running) {
+        sync.again = true;
+        return;
+    }
+    sync.running = true;
+    var done = function(error) {
+        if (error) {
+            err("warning: the page's storage was not updated: " + error);
+        }
+        if (sync.again) {
+            sync.again = false;
+            FS.syncfs(false, done);
+            return;
+        }
+        sync.running = false;
+        Module.storageSyncs++;
+    };
+    FS.syncfs(false, done);
+});
+
+// The POSIX operations over the browser's in-memory file system; flushing a
+// folder also starts the copy to the page's storage, which finishes after it
+// returns.
+class PageFileOperations final : public FileOperations {
+  public:
+    explicit PageFileOperations(FileOperations& files) : files_(files) {}
+
+    FileRead read(const std::filesystem::path& file, std::size_t limit) override {
+        return files_.read(file, limit);
+    }
+    std::error_code createFolders(const std::filesystem::path& folder) override {
+        return files_.createFolders(folder);
+    }
+    std::error_code createTemporary(const std::filesystem::path& folder, std::string_view prefix,
+                                    TemporaryFile& created) override {
+        return files_.createTemporary(folder, prefix, created);
+    }
+    std::error_code write(const TemporaryFile& file, std::string_view bytes) override {
+        return files_.write(file, bytes);
+    }
+    std::error_code flush(const TemporaryFile& file) override { return files_.flush(file); }
+    std::error_code close(const TemporaryFile& file) override { return files_.close(file); }
+    std::error_code rename(const std::filesystem::path& from,
+                           const std::filesystem::path& to) override {
+        return files_.rename(from, to);
+    }
+    std::error_code flushFolder(const std::filesystem::path& folder) override {
+        std::error_code error = files_.flushFolder(folder);
+        persistPageStorage();
+        return error;
+    }
+    std::error_code remove(const std::filesystem::path& file) override {
+        return files_.remove(file);
+    }
+    void removeStaleTemporaries(const std::filesystem::path& folder,
+                                std::string_view prefix) override {
+        files_.removeStaleTemporaries(folder, prefix);
+    }
+
+  private:
+    FileOperations& files_;
+};
+
+}  // namespace
+
+FileOperations& platformFileOperations() {
+    static PageFileOperations operations(posixFileOperations());
+    return operations;
+}
+
+}  // namespace beatpad

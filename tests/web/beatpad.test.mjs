@@ -1,0 +1,440 @@
+// Plays the web build in Debian's chromium as a phone would: a 390x844 page at
+// three device pixels per CSS pixel, driven by real touch events on the canvas.
+// The steps share one page and run in order; each one writes a screenshot to
+// the output folder (BEATPAD_WEB_TEST_OUT, by default build/web/test-output).
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { chromium } from "playwright-core";
+
+import { findChromium } from "./chromium.mjs";
+import { serveFolder } from "./static_server.mjs";
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const dist = process.env.BEATPAD_WEB_DIST || path.join(repo, "build/web/dist");
+const out = process.env.BEATPAD_WEB_TEST_OUT || path.join(repo, "build/web/test-output");
+
+// Software rendering at three times the CSS size is slow: a few frames a
+// second on a busy machine. Every wait is for a condition, with room to spare.
+const patience = 60_000;
+
+let server;
+let browser;
+let context;
+let page;
+let cdp;
+let trace = [];
+let warnings = [];
+const problems = [];
+
+// Without the background networking of a fresh profile, whose connections
+// this machine's closed network refuses.
+function launch(extraArgs) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: [
+      "--enable-unsafe-swiftshader",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--disable-quic",
+      "--no-first-run",
+      ...extraArgs,
+    ],
+  });
+}
+
+before(async () => {
+  fs.rmSync(out, { recursive: true, force: true });
+  fs.mkdirSync(out, { recursive: true });
+  server = await serveFolder(dist);
+  browser = await launch([]);
+  context = await browser.newContext({
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 3,
+    hasTouch: true,
+    isMobile: true,
+  });
+  page = await context.newPage();
+  page.on("console", (message) => {
+    const text = message.text();
+    if (text.startsWith("trace: ")) {
+      trace.push(text.slice("trace: ".length));
+    }
+    if (text.startsWith("warning: ")) {
+      warnings.push(text);
+    }
+    if (text.startsWith("error: ")) {
+      problems.push(text);
+    }
+  });
+  page.on("pageerror", (error) => problems.push(String(error)));
+  cdp = await context.newCDPSession(page);
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// --- helpers ---------------------------------------------------------------
+
+async function open(how) {
+  trace = [];
+  warnings = [];
+  await how();
+  await page.waitForFunction(
+    () => performance.getEntriesByName("beatpad-first-frame").length > 0,
+    null,
+    { timeout: patience },
+  );
+  return page.evaluate(() => performance.getEntriesByName("beatpad-first-frame")[0].startTime);
+}
+
+async function shot(name) {
+  const file = path.join(out, name);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+// Where the active clickable object NAME is, in CSS pixels, as the app sees it.
+async function pointOf(name) {
+  return page.evaluate((name) => {
+    const at = Module._malloc(8);
+    const found = Module.ccall("beatpad_point_of", "number", ["string", "number"], [name, at]);
+    const point = found ? { x: Module.HEAPF32[at >> 2], y: Module.HEAPF32[(at >> 2) + 1] } : null;
+    Module._free(at);
+    return point;
+  }, name);
+}
+
+async function waitForPoint(name) {
+  const deadline = Date.now() + patience;
+  for (;;) {
+    const point = await pointOf(name);
+    if (point) {
+      return point;
+    }
+    assert.ok(Date.now() < deadline, `no active clickable ${name} on the screen`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// All fingers go down in one touch event and up together in the next.
+async function tap(...points) {
+  const touchPoints = points.map((p, id) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4 }));
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
+  await page.waitForTimeout(120);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// The index of the first trace line (from `from` on) that matches.
+async function waitForTrace(pattern, from = 0) {
+  const deadline = Date.now() + patience;
+  for (;;) {
+    const index = trace.findIndex((line, i) => i >= from && pattern.test(line));
+    if (index >= 0) {
+      return index;
+    }
+    assert.ok(Date.now() < deadline, `no trace line ${pattern}; saw:\n${trace.join("\n")}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// A rectangle (CSS pixels) of a screenshot, read back through the page's own
+// image decoder at a quarter of its CSS size: its pixels, mean colour and how
+// much they spread around it.
+async function regionOf(file, rect) {
+  const png = fs.readFileSync(file).toString("base64");
+  return page.evaluate(
+    async ({ png, rect }) => {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+      const dpr = image.width / innerWidth;
+      const w = Math.max(1, Math.round(rect.w / 4));
+      const h = Math.max(1, Math.round(rect.h / 4));
+      const canvas = new OffscreenCanvas(w, h);
+      canvas
+        .getContext("2d")
+        .drawImage(image, rect.x * dpr, rect.y * dpr, rect.w * dpr, rect.h * dpr, 0, 0, w, h);
+      const data = canvas.getContext("2d").getImageData(0, 0, w, h).data;
+      const n = data.length / 4;
+      const mean = [0, 0, 0];
+      for (let i = 0; i < data.length; i += 4) {
+        mean[0] += data[i] / n;
+        mean[1] += data[i + 1] / n;
+        mean[2] += data[i + 2] / n;
+      }
+      let spread = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        spread += (Math.abs(data[i] - mean[0]) + Math.abs(data[i + 1] - mean[1])) / n;
+      }
+      return { mean, spread, pixels: Array.from(data) };
+    },
+    { png, rect },
+  );
+}
+
+function meanDifference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.pixels.length; i += 4) {
+    sum += Math.abs(a.pixels[i] - b.pixels[i]) + Math.abs(a.pixels[i + 1] - b.pixels[i + 1]);
+  }
+  return sum / (a.pixels.length / 4);
+}
+
+// Takes screenshots until the rectangle looks unlike `before`; the last one
+// is kept under the name.
+async function waitForChange(name, rect, before) {
+  const deadline = Date.now() + patience;
+  for (;;) {
+    const now = await regionOf(await shot(name), rect);
+    if (meanDifference(before, now) > 5) {
+      return;
+    }
+    assert.ok(Date.now() < deadline, `${name}: the picture did not change`);
+  }
+}
+
+// Takes screenshots until two in a row show the rectangle alike; returns it.
+async function waitForStill(name, rect) {
+  const deadline = Date.now() + patience;
+  let last = await regionOf(await shot(name), rect);
+  for (;;) {
+    const now = await regionOf(await shot(name), rect);
+    if (meanDifference(last, now) < 1) {
+      return now;
+    }
+    assert.ok(Date.now() < deadline, `${name}: the picture does not hold still`);
+    last = now;
+  }
+}
+
+// Taps into the mixed output at SDL's audio node: the loudest sample heard
+// from now on is kept in window.loudest.
+async function listenToOutput() {
+  await page.waitForFunction(() => Module.SDL2?.audio?.scriptProcessorNode, null, {
+    timeout: patience,
+  });
+  await page.evaluate(() => {
+    const SDL2 = Module.SDL2;
+    const analyser = SDL2.audioContext.createAnalyser();
+    analyser.fftSize = 2048;
+    SDL2.audio.scriptProcessorNode.connect(analyser);
+    const samples = new Float32Array(analyser.fftSize);
+    window.loudest = 0;
+    setInterval(() => {
+      analyser.getFloatTimeDomainData(samples);
+      for (const s of samples) {
+        window.loudest = Math.max(window.loudest, Math.abs(s));
+      }
+    }, 10);
+  });
+}
+
+// The preferences file SDL's per-user folder holds in the page, parsed; null
+// when there is none.
+const preferencesFile = "/libsdl/beatpad/beatpad/prefs.json";
+
+async function storedPreferences() {
+  return page.evaluate((file) => {
+    try {
+      return JSON.parse(FS.readFile(file, { encoding: "utf8" }));
+    } catch {
+      return null;
+    }
+  }, preferencesFile);
+}
+
+async function storageSyncs() {
+  return page.evaluate(() => Module.storageSyncs || 0);
+}
+
+// --- the steps -------------------------------------------------------------
+
+const viewport = { x: 0, y: 0, w: 390, h: 844 };
+const firstFrames = {};
+
+test("the page boots to the menu, full screen and crisp", async () => {
+  firstFrames.firstVisit = await open(() => page.goto(`${server.url}?trace`));
+  await waitForTrace(/^\d+ scene-loaded 0 Menu$/);
+  await waitForPoint("Choose 1");
+  const menu = await regionOf(await shot("01-menu.png"), viewport);
+  const layout = await page.evaluate(() => ({
+    width: Module.canvas.width,
+    height: Module.canvas.height,
+    cssWidth: Module.canvas.clientWidth,
+    cssHeight: Module.canvas.clientHeight,
+    scrolls: document.scrollingElement.scrollHeight > innerHeight,
+    loadingShown: !document.getElementById("loading").hidden,
+  }));
+  assert.deepEqual(layout, {
+    width: 1170,
+    height: 2532,
+    cssWidth: 390,
+    cssHeight: 844,
+    scrolls: false,
+    loadingShown: false,
+  });
+  assert.ok(menu.spread > 10, "the menu is drawn, not one flat colour");
+  console.log(`first frame ${firstFrames.firstVisit.toFixed(0)} ms after navigation`);
+});
+
+test("the first touch starts the sound, and a tapped chooser opens its room", async () => {
+  const before = await regionOf(path.join(out, "01-menu.png"), viewport);
+  // A phone's browser starts the page's sound suspended until a touch;
+  // headless chromium starts it running, so it is suspended here as a phone
+  // would have it.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
+  const from = trace.length;
+  await tap(await pointOf("Choose 1"));
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, {
+    timeout: patience,
+  });
+  const loaded = await waitForTrace(/^\d+ scene-loaded 1 Pads 1$/, from);
+  await waitForTrace(/^\d+ grid-destroyed$/, loaded);
+  await waitForPoint("Pad Left");
+  const room = await regionOf(await shot("02-room.png"), viewport);
+  assert.ok(meanDifference(before, room) > 30, "the room looks unlike the menu");
+});
+
+test("a tapped pad sounds and makes the character dance", async () => {
+  await listenToOutput();
+  const pad = await pointOf("Pad Left");
+  const up = await pointOf("Pad Up");
+  // The character stands above the pads. Time is stopped (the Q key) so that
+  // it holds still, and then holds the dance's first pose.
+  const character = { x: 0, y: up.y - 260, w: 390, h: 180 };
+  let from = trace.length;
+  await page.keyboard.down("q");
+  await waitForTrace(/^\d+ timescale 0$/, from);
+  await page.keyboard.up("q");
+  const still = await waitForStill("03-still.png", character);
+  from = trace.length;
+  await tap(pad);
+  await waitForTrace(/^\d+ clip Pad Left clips\/set1_left\.wav 1$/, from);
+  await waitForTrace(/^\d+ trigger PPP Player_Left$/, from);
+  await waitForChange("03-pad.png", character, still);
+  await page.waitForFunction(() => window.loudest > 0.01, null, { timeout: patience });
+  from = trace.length;
+  await page.keyboard.down("e");
+  await waitForTrace(/^\d+ timescale 1$/, from);
+  await page.keyboard.up("e");
+});
+
+test("two thumbs press two pads in one touch event", async () => {
+  const from = trace.length;
+  await tap(await pointOf("Pad Down"), await pointOf("Pad Up"));
+  const down = await waitForTrace(/^\d+ clip Pad Down clips\/set1_down\.wav 1$/, from);
+  const up = await waitForTrace(/^\d+ clip Pad Up clips\/set1_up\.wav 1$/, from);
+  const frameOf = (index) => Number(trace[index].split(" ")[0]);
+  assert.equal(frameOf(down), frameOf(up), "both clips start in the same frame");
+  await shot("04-two-pads.png");
+});
+
+test("hiding the page saves the pad counter, which only a quit saves on the desktop", async () => {
+  assert.equal(await storedPreferences(), null, "nothing was saved yet");
+  const synced = await storageSyncs();
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.waitForFunction((n) => (Module.storageSyncs || 0) > n, synced, { timeout: patience });
+  await page.evaluate(() => {
+    delete document.hidden;
+    delete document.visibilityState;
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  const stored = await storedPreferences();
+  assert.ok(stored?.ADS >= 1, `the pad presses are counted in ${JSON.stringify(stored)}`);
+});
+
+test("the mute switch is saved to the page's storage", async () => {
+  await tap(await pointOf("Setting Button"));
+  const mute = await waitForPoint("Mute Button");
+  const synced = await page.evaluate(() => Module.storageSyncs || 0);
+  const from = trace.length;
+  await tap(mute);
+  await waitForTrace(/^\d+ volume 0$/, from);
+  await waitForTrace(/^\d+ prefs-saved$/, from);
+  await page.waitForFunction((n) => (Module.storageSyncs || 0) > n, synced, {
+    timeout: patience,
+  });
+  await shot("05-muted.png");
+});
+
+test("a reload keeps the mute", async () => {
+  firstFrames.reload = await open(() => page.reload());
+  // Nothing is touched after the reload: the volume comes from the stored switch.
+  await waitForTrace(/^\d+ volume 0$/);
+  await waitForPoint("Choose 1");
+  await shot("06-reloaded-muted.png");
+});
+
+test("with the network off the app still starts", async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {
+    timeout: patience,
+  });
+  await context.setOffline(true);
+  try {
+    firstFrames.offline = await open(() => page.reload());
+    await waitForTrace(/^\d+ scene-loaded 0 Menu$/);
+    await waitForPoint("Choose 1");
+    const offline = await regionOf(await shot("07-offline.png"), viewport);
+    assert.ok(offline.spread > 10, "the menu is drawn");
+  } finally {
+    await context.setOffline(false);
+  }
+});
+
+test("a corrupt stored file is moved aside and the defaults are used", async () => {
+  const synced = await storageSyncs();
+  await page.evaluate((file) => {
+    FS.writeFile(file, '{"SoundIsMute": 1');
+    FS.syncfs(false, () => {
+      Module.storageSyncs = (Module.storageSyncs || 0) + 1;
+    });
+  }, preferencesFile);
+  await page.waitForFunction((n) => (Module.storageSyncs || 0) > n, synced, { timeout: patience });
+  await open(() => page.reload());
+  await waitForTrace(/^\d+ scene-loaded 0 Menu$/);
+  await waitForPoint("Choose 1");
+  const aside = warnings.find((line) => line.includes("moved it aside"));
+  assert.ok(aside, `a warning says the file was moved aside; saw ${JSON.stringify(warnings)}`);
+  assert.ok(!trace.some((line) => / volume 0$/.test(line)), "the sound is on, as by default");
+  const corrupt = await page.evaluate((file) => FS.readFile(file + ".corrupt", { encoding: "utf8" }), preferencesFile);
+  assert.equal(corrupt, '{"SoundIsMute": 1');
+  await shot("08-corrupt-moved-aside.png");
+});
+
+test("without WebGL the page says so instead of starting", async () => {
+  const plain = await launch(["--disable-webgl", "--disable-3d-apis"]);
+  try {
+    const other = await plain.newPage({ viewport: { width: 390, height: 844 } });
+    await other.goto(server.url);
+    const message = other.locator("#message");
+    await message.waitFor({ state: "visible", timeout: patience });
+    assert.match(await message.textContent(), /needs WebGL/);
+    const loaded = await other.evaluate(() => ({
+      module: typeof window.Module,
+      program: document.querySelector('script[src="beatpad.js"]') !== null,
+    }));
+    assert.deepEqual(loaded, { module: "undefined", program: false }, "nothing else is loaded");
+    await other.screenshot({ path: path.join(out, "09-no-webgl.png") });
+  } finally {
+    await plain.close();
+  }
+});
+
+test("nothing went wrong in the page", () => {
+  assert.deepEqual(problems, []);
+  fs.writeFileSync(path.join(out, "first-frame.json"), JSON.stringify(firstFrames, null, 2) + "\n");
+  console.log(`first frames (ms after navigation): ${JSON.stringify(firstFrames)}`);
+});

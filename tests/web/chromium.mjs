@@ -1,0 +1,20 @@
+// The chromium to drive: BEATPAD_CHROMIUM when set, else the first chromium
+// on PATH (Debian's package puts it in /usr/bin).
+import fs from "node:fs";
+import path from "node:path";
+
+export function findChromium() {
+  if (process.env.BEATPAD_CHROMIUM) {
+    return process.env.BEATPAD_CHROMIUM;
+  }
+  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
+    const candidate = path.join(folder, "chromium");
+    try {
+      fs.accessSync(candidate, fs.constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error("no chromium on PATH: run scripts/deps.sh web-test, or set BEATPAD_CHROMIUM");
+}

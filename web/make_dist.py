@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Puts the web build's files together in one folder a static server can serve.
+
+Copies the page (web/page), its icons (web/icons) and the linked program
+(beatpad.js, beatpad.wasm, beatpad.data), writes the service worker with the
+list of files it keeps and a version that changes with any of them, and prints
+each file's size as a server sends it: as it is, gzip and brotli compressed.
+"""
+
+import argparse
+import gzip
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PROGRAM_FILES = ("beatpad.js", "beatpad.wasm", "beatpad.data")
+
+
+def parse_args(argv):
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--program", required=True, help="folder holding the linked beatpad.*")
+    p.add_argument("--out", required=True, help="folder to write (emptied first)")
+    return p.parse_args(argv)
+
+
+def copy_files(program, out):
+    if os.path.isdir(out):
+        shutil.rmtree(out)
+    shutil.copytree(os.path.join(HERE, "page"), out)
+    shutil.copytree(os.path.join(HERE, "icons"), os.path.join(out, "icons"))
+    for name in PROGRAM_FILES:
+        shutil.copy2(os.path.join(program, name), os.path.join(out, name))
+
+
+def served_files(out):
+    names = []
+    for folder, _, files in os.walk(out):
+        for name in files:
+            names.append(os.path.relpath(os.path.join(folder, name), out))
+    return sorted(n for n in names if n != "service-worker.js")
+
+
+def write_service_worker(out, names):
+    digest = hashlib.sha256()
+    for name in names:
+        digest.update(name.encode())
+        with open(os.path.join(out, name), "rb") as f:
+            digest.update(f.read())
+    path = os.path.join(out, "service-worker.js")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    # The page itself is asked for as the folder ("./") as well as by name.
+    cached = ["./"] + names
+    text = text.replace("@VERSION@", digest.hexdigest()[:16])
+    text = text.replace("@FILES@", json.dumps(cached))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def brotli_size(data):
+    try:
+        done = subprocess.run(["brotli", "-c", "-q", "11"], input=data, capture_output=True,
+                              check=True)
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return len(done.stdout)
+
+
+def print_sizes(out):
+    rows = []
+    for name in served_files(out) + ["service-worker.js"]:
+        with open(os.path.join(out, name), "rb") as f:
+            data = f.read()
+        rows.append((name, len(data), len(gzip.compress(data, 9)), brotli_size(data)))
+    total = ("total", sum(r[1] for r in rows), sum(r[2] for r in rows),
+             None if any(r[3] is None for r in rows) else sum(r[3] for r in rows))
+    print("%-28s %10s %10s %10s" % ("file", "bytes", "gzip -9", "brotli 11"))
+    for name, raw, gz, br in rows + [total]:
+        print("%-28s %10d %10d %10s" % (name, raw, gz, "-" if br is None else br))
+
+
+def main(argv=None):
+    args = parse_args(argv if argv is not None else sys.argv[1:])
+    copy_files(args.program, args.out)
+    write_service_worker(args.out, served_files(args.out))
+    print_sizes(args.out)
+    print("web: the page is in %s" % os.path.relpath(args.out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

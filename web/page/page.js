@@ -1,0 +1,101 @@
+// Starts beatpad in the page: checks what the browser offers, mounts the
+// persistent storage the preferences live in, shows the download's progress
+// and marks the first frame.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas");
+  const loading = document.getElementById("loading");
+  const bar = document.getElementById("loading-bar");
+  const message = document.getElementById("message");
+
+  function tell(text) {
+    loading.hidden = true;
+    message.textContent = text;
+    message.hidden = false;
+  }
+
+  function missingFeature() {
+    if (typeof WebAssembly !== "object") {
+      return "beatpad needs WebAssembly, which this browser does not offer.";
+    }
+    const probe = document.createElement("canvas");
+    if (!probe.getContext("webgl2") && !probe.getContext("webgl")) {
+      return "beatpad needs WebGL, which this browser does not offer or has turned off.";
+    }
+    return null;
+  }
+
+  const missing = missingFeature();
+  if (missing) {
+    tell(missing);
+    return;
+  }
+
+  // SDL keeps per-user files under /libsdl; there they are copied to and
+  // from the page's IndexedDB storage.
+  function mountStorage() {
+    FS.mkdir("/libsdl");
+    FS.mount(IDBFS, {}, "/libsdl");
+    addRunDependency("storage");
+    FS.syncfs(true, function (error) {
+      if (error) {
+        console.warn("warning: the page's storage could not be read: " + error);
+      }
+      removeRunDependency("storage");
+    });
+  }
+
+  function showProgress(status) {
+    const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status);
+    if (parts) {
+      const percent = Math.round((100 * Number(parts[1])) / Number(parts[2]));
+      bar.style.width = percent + "%";
+      loading.setAttribute("aria-valuenow", String(percent));
+    }
+  }
+
+  // The main loop draws its first frame in the first display callback after
+  // main; a callback asked for here runs after it in that same frame.
+  function markFirstFrame() {
+    requestAnimationFrame(function () {
+      performance.mark("beatpad-first-frame");
+      loading.hidden = true;
+    });
+  }
+
+  // "?trace" prints every engine event to the console, as --trace does.
+  const traced = new URLSearchParams(location.search).has("trace");
+
+  window.Module = {
+    canvas: canvas,
+    arguments: traced ? ["--trace"] : [],
+    preRun: [mountStorage],
+    postRun: [markFirstFrame],
+    setStatus: showProgress,
+    print: function (text) {
+      console.log(text);
+    },
+    printErr: function (text) {
+      console.warn(text);
+    },
+    onAbort: function (what) {
+      tell("beatpad stopped: " + what);
+    },
+  };
+
+  const program = document.createElement("script");
+  program.src = "beatpad.js";
+  program.async = true;
+  document.body.appendChild(program);
+
+  window.addEventListener("contextmenu", function (event) {
+    event.preventDefault();
+  });
+
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("service-worker.js").catch(function (error) {
+      console.warn("warning: no offline copy: " + error);
+    });
+  }
+})();
