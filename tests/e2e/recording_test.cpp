@@ -26,7 +26,11 @@ TEST_F(Recording, AFinishedRunLeavesAWavWhoseHeaderCountsEverySample) {
     Finished run = runScript("frames 30\n", {"--record", mix.string()});
     ASSERT_EQ(run.status, 0) << joined(run.lines) << run.errors;
     std::string bytes = readFile(mix);
-    ASSERT_GT(bytes.size(), 44u);
+    // Headless frames are not paced, so how much sound the device thread
+    // mixed before the quit depends on the machine; what it did mix must be
+    // counted, in whole stereo frames.
+    ASSERT_GE(bytes.size(), 44u);
+    EXPECT_EQ((bytes.size() - 44) % 4, 0u) << "whole 16-bit stereo frames";
     EXPECT_EQ(bytes.compare(0, 4, "RIFF"), 0);
     EXPECT_EQ(littleEndian(bytes, 4, 4), bytes.size() - 8);
     EXPECT_EQ(littleEndian(bytes, 22, 2), 2u) << "channels";
