@@ -19,7 +19,8 @@ namespace beatpad {
 namespace {
 
 // A frame whose every corner lies within this many pixels of where the frame
-// on show has it looks the same: a slow drift is drawn once it adds up.
+// on show has it looks the same while things move: a slow drift is drawn once
+// it adds up, or once it stops.
 constexpr float kUnseenShift = 1.0f;
 
 Uint8 channel(float value) {
@@ -94,6 +95,7 @@ void SdlRenderer::draw(World& world) {
 }
 
 bool SdlRenderer::prepare(World& world) {
+    std::swap(batch_, previous_);
     batch_.clear();
     Camera* camera = world.mainCamera();
     clear_ = camera != nullptr ? toSdl(camera->backgroundColour) : SDL_Color{0, 0, 0, 255};
@@ -113,7 +115,14 @@ bool SdlRenderer::prepare(World& world) {
     text_.endFrame();
     bool sameClear =
         clear_.r == drawnClear_.r && clear_.g == drawnClear_.g && clear_.b == drawnClear_.b;
-    return !hasDrawn_ || !sameClear || !batch_.sameAs(drawn_, kUnseenShift);
+    if (!hasDrawn_ || !sameClear || !batch_.sameAs(drawn_, kUnseenShift)) {
+        return true;
+    }
+    // Once the motion has stopped, what it left is drawn even when it lies
+    // within the unseen shift of the frame on show: the last growth of a
+    // covering's blocks closes the lines between them.
+    bool settled = batch_.sameAs(previous_, 0.0f);
+    return settled && !batch_.sameAs(drawn_, 0.0f);
 }
 
 void SdlRenderer::drawPrepared() {
@@ -121,7 +130,7 @@ void SdlRenderer::drawPrepared() {
     SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
     SDL_RenderClear(renderer);
     lastGeometryCalls_ = batch_.draw(renderer);
-    std::swap(batch_, drawn_);
+    drawn_ = batch_;
     drawnClear_ = clear_;
     hasDrawn_ = true;
 }

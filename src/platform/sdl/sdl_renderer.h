@@ -38,7 +38,9 @@ class SdlRenderer {
     // Lays out the frame and draws it into the view.
     void draw(World& world);
     // Builds the frame's draw list from the world, by the video's current
-    // layout; true when it differs from what was drawn last.
+    // layout; true when it should be drawn: it differs from what was drawn
+    // last by a pixel or a colour or a texture, or it has stopped changing
+    // and differs at all.
     bool prepare(World& world);
     // Draws the list that prepare() built into the current render target.
     void drawPrepared();
@@ -70,6 +72,7 @@ class SdlRenderer {
     HierarchyOrder hierarchy_;
     QuadBatch batch_;
     QuadBatch drawn_;
+    QuadBatch previous_;
     SDL_Color clear_{0, 0, 0, 255};
     SDL_Color drawnClear_{0, 0, 0, 255};
     bool hasDrawn_ = false;
