@@ -125,11 +125,29 @@ bool SdlRenderer::prepare(World& world) {
     return settled && !batch_.sameAs(drawn_, 0.0f);
 }
 
-void SdlRenderer::drawPrepared() {
+void SdlRenderer::drawPrepared(bool onlyWhatChanged) {
     SDL_Renderer* renderer = video_.renderer();
+    const glm::ivec2 view = video_.viewSize();
+    const SDL_Rect whole{0, 0, view.x, view.y};
+    const bool sameClear =
+        clear_.r == drawnClear_.r && clear_.g == drawnClear_.g && clear_.b == drawnClear_.b;
+    const SDL_Rect area =
+        onlyWhatChanged && hasDrawn_ && sameClear ? batch_.changedArea(drawn_, view) : whole;
     SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
-    SDL_RenderClear(renderer);
-    lastGeometryCalls_ = batch_.draw(renderer);
+    if (SDL_RectEquals(&area, &whole)) {
+        SDL_RenderClear(renderer);
+        lastGeometryCalls_ = batch_.draw(renderer);
+    } else if (!SDL_RectEmpty(&area)) {
+        // The rest of the target still holds the frame on show.
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        lastGeometryCalls_ = batch_.draw(renderer);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    } else {
+        lastGeometryCalls_ = 0;
+    }
+    lastDrawnArea_ = area;
     drawn_ = batch_;
     drawnClear_ = clear_;
     hasDrawn_ = true;

@@ -42,12 +42,16 @@ class SdlRenderer {
     // last by a pixel or a colour or a texture, or it has stopped changing
     // and differs at all.
     bool prepare(World& world);
-    // Draws the list that prepare() built into the current render target.
-    void drawPrepared();
+    // Draws the list that prepare() built into the current render target;
+    // with onlyWhatChanged, only the area where it differs from what was
+    // drawn last, the target holding that frame still.
+    void drawPrepared(bool onlyWhatChanged = false);
     // The main camera's background colour (black without a camera).
     SDL_Color clearColour() const { return clear_; }
     // SDL_RenderGeometry calls of the last frame.
     int lastGeometryCalls() const { return lastGeometryCalls_; }
+    // The part of the view the last frame drew again.
+    SDL_Rect lastDrawnArea() const { return lastDrawnArea_; }
 
   private:
     struct Entry {
@@ -79,6 +83,7 @@ class SdlRenderer {
     std::vector<Entry> entries_;
     ParentCache parentCache_;
     int lastGeometryCalls_ = 0;
+    SDL_Rect lastDrawnArea_{0, 0, 0, 0};
 };
 
 }  // namespace beatpad
