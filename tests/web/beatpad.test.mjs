@@ -92,8 +92,8 @@ after(async () => {
 // Runs fn(arg) in the page and returns its (awaited) result. Unlike
 // page.evaluate, which runs as if the person had acted, this is no activation
 // of the page, so the sound stays as a phone's browser would keep it.
-async function read(fn, arg) {
-  const { result, exceptionDetails } = await cdp.send("Runtime.evaluate", {
+async function read(fn, arg, session = cdp) {
+  const { result, exceptionDetails } = await session.send("Runtime.evaluate", {
     expression: `(${fn})(${JSON.stringify(arg)})`,
     awaitPromise: true,
     returnByValue: true,
@@ -106,10 +106,10 @@ async function read(fn, arg) {
 }
 
 // Waits until fn(arg) in the page is truthy; returns that value.
-async function until(fn, arg, what) {
+async function until(fn, arg, what, session = cdp) {
   const deadline = Date.now() + patience;
   for (;;) {
-    const value = await read(fn, arg).catch(() => undefined);
+    const value = await read(fn, arg, session).catch(() => undefined);
     if (value) {
       return value;
     }
@@ -136,20 +136,20 @@ async function shot(name) {
 }
 
 // Where the active clickable object NAME is, in CSS pixels, as the app sees it.
-async function pointOf(name) {
+async function pointOf(name, session = cdp) {
   return read((name) => {
     const at = Module._malloc(8);
     const found = Module.ccall("beatpad_point_of", "number", ["string", "number"], [name, at]);
     const point = found ? { x: Module.HEAPF32[at >> 2], y: Module.HEAPF32[(at >> 2) + 1] } : null;
     Module._free(at);
     return point;
-  }, name);
+  }, name, session);
 }
 
-async function waitForPoint(name) {
+async function waitForPoint(name, session = cdp) {
   const deadline = Date.now() + patience;
   for (;;) {
-    const point = await pointOf(name);
+    const point = await pointOf(name, session);
     if (point) {
       return point;
     }
@@ -164,25 +164,30 @@ async function press(...points) {
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
 }
 
-async function release() {
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+async function release(session = cdp) {
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function tapIn(session, ...points) {
+  const touchPoints = points.map((p, id) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4 }));
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
+  await new Promise((resolve) => setTimeout(resolve, 120));
+  await release(session);
 }
 
 async function tap(...points) {
-  await press(...points);
-  await page.waitForTimeout(120);
-  await release();
+  await tapIn(cdp, ...points);
 }
 
 // The index of the first trace line (from `from` on) that matches.
-async function waitForTrace(pattern, from = 0) {
+async function waitForTrace(pattern, from = 0, lines = trace) {
   const deadline = Date.now() + patience;
   for (;;) {
-    const index = trace.findIndex((line, i) => i >= from && pattern.test(line));
+    const index = lines.findIndex((line, i) => i >= from && pattern.test(line));
     if (index >= 0) {
       return index;
     }
-    assert.ok(Date.now() < deadline, `no trace line ${pattern}; saw:\n${trace.join("\n")}`);
+    assert.ok(Date.now() < deadline, `no trace line ${pattern}; saw:\n${lines.join("\n")}`);
     await page.waitForTimeout(50);
   }
 }
@@ -496,6 +501,69 @@ test("a corrupt stored file is moved aside and the defaults are used", async () 
   const corrupt = await read((file) => FS.readFile(file + ".corrupt", { encoding: "utf8" }), preferencesFile);
   assert.equal(corrupt, '{"SoundIsMute": 1');
   await shot("08-corrupt-moved-aside.png");
+});
+
+// A tab of its own in `within`, at the menu; its trace lines are kept apart.
+async function openTab(within) {
+  const tab = { page: await within.newPage(), trace: [] };
+  tab.page.on("console", (message) => {
+    const text = message.text();
+    if (text.startsWith("trace: ")) {
+      tab.trace.push(text.slice("trace: ".length));
+    }
+  });
+  tab.page.on("pageerror", (error) => problems.push(String(error)));
+  tab.cdp = await within.newCDPSession(tab.page);
+  await tab.page.goto(`${server.url}?trace`);
+  await waitForTrace(/^\d+ scene-loaded 0 Menu$/, 0, tab.trace);
+  await waitForPoint("Choose 1", tab.cdp);
+  return tab;
+}
+
+async function tapButton(tab, name) {
+  await tapIn(tab.cdp, await waitForPoint(name, tab.cdp));
+}
+
+test("two tabs keep each other's changes", async () => {
+  const shared = await browser.newContext({
+    viewport: { width: 390, height: 844 },
+    hasTouch: true,
+    isMobile: true,
+  });
+  try {
+    const earlier = await openTab(shared);
+    const later = await openTab(shared);
+    await tapButton(later, "Setting Button");
+    const mutedFrom = later.trace.length;
+    await tapButton(later, "Mute Button");
+    await waitForTrace(/^\d+ prefs-saved$/, mutedFrom, later.trace);
+    await setHidden(later.page, true);
+
+    // A tab behind the others runs its frames slowly.
+    await earlier.page.bringToFront();
+    await tapButton(earlier, "Choose 1");
+    await waitForPoint("Pad Left", earlier.cdp);
+    const padsFrom = earlier.trace.length;
+    for (let i = 0; i < 3; i++) {
+      await tapButton(earlier, "Pad Left");
+    }
+    await waitForTrace(/^\d+ clip Pad Left /, padsFrom, earlier.trace);
+    const synced = await read(() => Module.storageSyncs || 0, null, earlier.cdp);
+    await setHidden(earlier.page, true);
+    await until((n) => (Module.storageSyncs || 0) > n, synced, "the save", earlier.cdp);
+
+    const fresh = await openTab(shared);
+    const stored = await read(
+      (file) => JSON.parse(FS.readFile(file, { encoding: "utf8" })),
+      preferencesFile,
+      fresh.cdp,
+    );
+    assert.equal(stored.SoundIsMute, 1, `the mute stays in ${JSON.stringify(stored)}`);
+    assert.ok(stored.ADS >= 1, `the presses are counted in ${JSON.stringify(stored)}`);
+    await waitForTrace(/^\d+ volume 0$/, 0, fresh.trace);
+  } finally {
+    await shared.close();
+  }
 });
 
 test("without WebGL the page says so instead of starting", async () => {
