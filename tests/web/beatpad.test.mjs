@@ -566,6 +566,47 @@ test("two tabs keep each other's changes", async () => {
   }
 });
 
+// A copy of the build in a folder of its own, every file dated ten days back;
+// `build` marks the copy in its style sheet, and a build after the first also
+// changes the service worker's version, as a new build does.
+function datedCopy(name, build) {
+  const folder = path.join(out, name);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.cpSync(dist, folder, { recursive: true });
+  fs.appendFileSync(path.join(folder, "page.css"), `#canvas { --build: "${build}"; }\n`);
+  const worker = path.join(folder, "service-worker.js");
+  fs.writeFileSync(
+    worker,
+    fs.readFileSync(worker, "utf8").replace(/const version = "([^"]*)"/, `const version = "$1-${build}"`),
+  );
+  const then = new Date(Date.now() - 10 * 24 * 3600 * 1000);
+  for (const file of fs.readdirSync(folder, { recursive: true })) {
+    fs.utimesSync(path.join(folder, file), then, then);
+  }
+  return folder;
+}
+
+test("a new build served with old dates is there at the second load", async () => {
+  const site = await serveFolder(datedCopy("build-1", 1), { plain: true });
+  const visitor = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const tab = await visitor.newPage();
+    const session = await visitor.newCDPSession(tab);
+    const isBuild = (wanted) =>
+      getComputedStyle(document.getElementById("canvas")).getPropertyValue("--build").trim() === wanted &&
+      performance.getEntriesByName("beatpad-first-frame").length > 0;
+    await tab.goto(site.url);
+    await until(() => navigator.serviceWorker.controller !== null, null, "the first copy", session);
+    assert.ok(await read(isBuild, '"1"', session), "the first build runs");
+    site.setFolder(datedCopy("build-2", 2));
+    await tab.reload();
+    await until(isBuild, '"2"', "the second build, reloaded into", session);
+  } finally {
+    await visitor.close();
+    await site.close();
+  }
+});
+
 test("without WebGL the page says so instead of starting", async () => {
   const plain = await launch(["--disable-webgl", "--disable-3d-apis"]);
   try {

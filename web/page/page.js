@@ -8,6 +8,7 @@
   const loading = document.getElementById("loading");
   const bar = document.getElementById("loading-bar");
   const message = document.getElementById("message");
+  const updated = document.getElementById("updated");
 
   function tell(text) {
     loading.hidden = true;
@@ -132,7 +133,32 @@
     event.preventDefault();
   });
 
+  // A new build's copy took over from the one this visit started from: the
+  // page reloads into it unless the person has begun to play, who is told
+  // instead and gets it at the next visit.
+  function watchForUpdates() {
+    let played = false;
+    window.addEventListener("pointerdown", function () {
+      played = true;
+    }, { capture: true, once: true });
+    const updating = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener("controllerchange", function () {
+      if (!updating) {
+        return;
+      }
+      if (!played) {
+        location.reload();
+        return;
+      }
+      updated.hidden = false;
+      setTimeout(function () {
+        updated.hidden = true;
+      }, 8000);
+    });
+  }
+
   if ("serviceWorker" in navigator) {
+    watchForUpdates();
     navigator.serviceWorker.register("service-worker.js").catch(function (error) {
       console.warn("warning: no offline copy: " + error);
     });
