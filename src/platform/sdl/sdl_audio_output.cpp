@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/log.h"
+#include "platform/sdl/output_device_state.h"
 
 namespace beatpad {
 namespace {
@@ -64,6 +65,7 @@ SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
     // limiter and the monitor always see signed 16-bit samples.
     Mix_SetPostMix(afterMix, this);
     open_ = true;
+    watchOutputDevice();
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -103,7 +105,7 @@ void SdlAudioOutput::setMasterVolume(float volume) {
 }
 
 void SdlAudioOutput::play(const AudioClip& clip, float volume) {
-    if (!open_ || clip.backendId < 0 ||
+    if (!open_ || !outputDeviceHeard() || clip.backendId < 0 ||
         static_cast<std::size_t>(clip.backendId) >= chunks_.size()) {
         return;
     }
