@@ -29,19 +29,6 @@ class PreparedSource : public SceneSource {
     JsonSceneSource& source_;
 };
 
-// The object that holds the Transitioner, as the design places it.
-nlohmann::json::iterator transitionerObject(nlohmann::json& scene) {
-    auto& objects = scene["objects"];
-    return std::find_if(objects.begin(), objects.end(), [](const nlohmann::json& object) {
-        for (const auto& c : object.value("components", nlohmann::json::array())) {
-            if (c.value("type", "") == "Transitioner") {
-                return true;
-            }
-        }
-        return false;
-    });
-}
-
 }  // namespace
 
 const char* stageModeName(StageMode mode) {
@@ -81,20 +68,10 @@ StudioStage::~StudioStage() {
 }
 
 std::optional<std::string> StudioStage::show(const nlohmann::json& scene, StageTimeline timeline) {
-    nlohmann::json staged = scene;
-    if (!staged.is_object() || !staged.contains("objects") || !staged["objects"].is_array()) {
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         return std::string("the scene has no objects");
     }
-    // A cover starts only once the Transitioner is idle, so it is made after
-    // the scene has loaded, when the uncover at the start is no longer due.
-    if (timeline.mode != StageMode::Uncover) {
-        auto holder = transitionerObject(staged);
-        if (holder == staged["objects"].end()) {
-            return std::string("the scene has no Transitioner");
-        }
-        (*holder)["active"] = false;
-    }
-    std::string text = staged.dump();
+    std::string text = scene.dump();
     std::string problem;
     auto checking = std::make_unique<JsonSceneSource>(project_, assetsRoot_, registry_, assets_);
     {
@@ -165,9 +142,20 @@ void StudioStage::restart() {
             break;
     }
     if (timeline_.mode != StageMode::Uncover) {
-        controller->object().setActive(true);
-        controller->TransitionOutWithoutChangingScene();
+        coverAfterTheUncover(*controller, part);
     }
+}
+
+// The scene's load starts its uncover, as in the app; a cover is asked for
+// once that has finished, and the stage's time counts from that request.
+void StudioStage::coverAfterTheUncover(Transitioner& controller, std::int64_t uncoverFrames) {
+    if (!controller._automaticallyTransitionIn) {
+        controller.FinishTransition();
+    }
+    for (std::int64_t i = 0; !controller.CanTransition() && i <= 2 * uncoverFrames; ++i) {
+        world_->runFrame(project_.fixedStep);
+    }
+    controller.TransitionOutWithoutChangingScene();
 }
 
 Transitioner* StudioStage::transitioner() {
@@ -200,10 +188,14 @@ std::int64_t StudioStage::framesFor(double seconds) const {
 }
 
 void StudioStage::seek(double seconds) {
+    seekFrame(framesFor(seconds));
+}
+
+void StudioStage::seekFrame(std::int64_t frame) {
     if (!world_) {
         return;
     }
-    const std::int64_t target = framesFor(seconds);
+    const std::int64_t target = std::clamp(frame, std::int64_t{0}, endFrame_);
     if (target < frame_) {
         restart();
     }

@@ -22,9 +22,10 @@ class World;
 enum class StageMode {
     // The scene starts as the app enters it: the Transitioner uncovers it.
     Uncover,
-    // The screen is covered, as before a scene change.
+    // Once the scene's own uncover is over, the screen is covered, as before
+    // a scene change.
     Cover,
-    // Covered, held, uncovered: a scene change without the scene load.
+    // That, held, then uncovered: a scene change without the scene load.
     CoverHoldUncover,
 };
 
@@ -56,8 +57,10 @@ class StudioStage {
     std::optional<std::string> show(const nlohmann::json& scene, StageTimeline timeline);
 
     // Runs to the frame at that many seconds from the start (clamped to the
-    // timeline), building the world again when that lies behind.
+    // timeline), building the world again when that lies behind. The start is
+    // the scene's load for an uncover, the request of the cover otherwise.
     void seek(double seconds);
+    void seekFrame(std::int64_t frame);
     // One more fixed step, unless at the end.
     void step();
     double now() const;
@@ -72,6 +75,7 @@ class StudioStage {
   private:
     void restart();
     void runFrame();
+    void coverAfterTheUncover(Transitioner& controller, std::int64_t uncoverFrames);
     Transitioner* transitioner();
     std::int64_t framesFor(double seconds) const;
 
