@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "fuzz_app.h"
+#include "main/beatpad/app_project.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/script_runner.h"
 #include "platform/log.h"
@@ -28,11 +29,8 @@ struct Project {
 
 const Project& project() {
     static const Project shipped = [] {
-        beatpad::AdvertisingSection advertising;
-        beatpad::ProjectSection* sections[] = {&advertising};
-        beatpad::ProjectSettings settings =
-            beatpad::loadProjectSettings(beatpad::fuzz::shippedAssets(), sections);
-        return Project{std::move(settings), std::move(advertising.settings)};
+        beatpad::AppProject loaded = beatpad::loadAppProject(beatpad::fuzz::shippedAssets());
+        return Project{std::move(loaded.settings), std::move(loaded.advertising)};
     }();
     return shipped;
 }

@@ -13,6 +13,7 @@
 
 #include "ads/advertising_settings.h"
 #include "ads/simulated_advertising.h"
+#include "main/beatpad/app_project.h"
 #include "main/beatpad/asset_folder.h"
 #include "main/beatpad/component_types.h"
 #include "main/beatpad/frame_clock.h"
@@ -345,17 +346,15 @@ int runProgram(const ProgramOptions& options) {
     if (!assets) {
         return 1;
     }
-    ProjectSettings project;
-    AdvertisingSection advertising;
-    ProjectSection* sections[] = {&advertising};
+    AppProject project;
     try {
-        project = loadProjectSettings(*assets, sections);
+        project = loadAppProject(*assets);
     } catch (const ProjectSettingsError& e) {
         log::error(e.what());
         return 1;
     }
     Video video;
-    if (!openVideo(video, *assets, project, options.headless)) {
+    if (!openVideo(video, *assets, project.settings, options.headless)) {
         return 1;
     }
     bool tour = !options.script && video.video->headless();
@@ -369,8 +368,8 @@ int runProgram(const ProgramOptions& options) {
     int status = 0;
     {
         auto run = std::make_unique<ProgramRun>(
-            options, *assets, std::move(project),
-            withEnvironmentGameId(std::move(advertising.settings)), *video.video);
+            options, *assets, std::move(project.settings),
+            withEnvironmentGameId(std::move(project.advertising)), *video.video);
         if (!run->startRecording()) {
             return 1;
         }
