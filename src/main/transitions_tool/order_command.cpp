@@ -56,7 +56,7 @@ int runOrderCommand(int argc, char** argv) {
     app.add_option("--width", width, "columns (at least 1)")->required();
     app.add_option("--height", height, "rows (at least 1)")->required();
     const OrderOptionFlags options(app);
-    app.add_option("--seed", seed, "seed of the shared random source");
+    addSeedOption(app, seed);
     app.add_flag("--list", list, "one line per group instead of the picture");
 
     return parseAndRun(app, argc, argv, usage(), [&] {

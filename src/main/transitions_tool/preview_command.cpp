@@ -186,7 +186,7 @@ int runPreviewCommand(int argc, char** argv) {
                    "blocks across the view (" + widthRange.text() + ")");
     app.add_option("--fps", framesPerSecond, "frames per second (1 to 100)");
     app.add_option("--at", at, "one frame at this point of the transition (0 to 1), as a PNG");
-    app.add_option("--seed", seed, "seed of the shared random source");
+    addSeedOption(app, seed);
     app.add_option("--out", out, "the GIF or PNG file, or the folder for all")->required();
 
     return parseAndRun(app, argc, argv, usage(), [&] {

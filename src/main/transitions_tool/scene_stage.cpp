@@ -59,8 +59,17 @@ std::string chooseTransitioner(const std::vector<std::string>& paths,
 
 }  // namespace
 
+namespace {
+
+ProjectSettings projectWith(AdvertisingSection& advertising, const std::filesystem::path& assets) {
+    ProjectSection* sections[] = {&advertising};
+    return loadProjectSettings(assets, sections);
+}
+
+}  // namespace
+
 SceneStage::SceneStage(const SceneStageSettings& settings, SdlTextures& textures)
-    : project_(loadProjectSettings(settings.assets)),
+    : project_(projectWith(advertising_, settings.assets)),
       assets_(settings.assets, textures, audio_, {project_.pixelsPerUnit, {0.5f, 0.5f}}),
       source_(project_, settings.assets, registry_, assets_) {
     registerAllComponents(registry_);
@@ -68,6 +77,7 @@ SceneStage::SceneStage(const SceneStageSettings& settings, SdlTextures& textures
     worldSettings.screenWidth = settings.viewSize.x;
     worldSettings.screenHeight = settings.viewSize.y;
     world_ = std::make_unique<World>(worldSettings);
+    provideAdvertisingSettings(*world_, advertising_.settings);
     load(settings);
     request(settings.type, settings.file.string());
 }
