@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/advertising_settings.h"
 #include "main/beatpad/component_types.h"
 #include "platform/scene_data/json_document.h"
 #include "platform/scene_manager.h"
@@ -57,11 +58,10 @@ std::string chooseTransitioner(const std::vector<std::string>& paths,
     return paths.front();
 }
 
-}  // namespace
-
-namespace {
-
-ProjectSettings projectWith(AdvertisingSection& advertising, const std::filesystem::path& assets) {
+// The stage shows no adverts, but project.json is the app's file: its
+// advertising section is read and checked as the app reads it.
+ProjectSettings loadAppProjectSettings(const std::filesystem::path& assets) {
+    AdvertisingSection advertising;
     ProjectSection* sections[] = {&advertising};
     return loadProjectSettings(assets, sections);
 }
@@ -69,7 +69,7 @@ ProjectSettings projectWith(AdvertisingSection& advertising, const std::filesyst
 }  // namespace
 
 SceneStage::SceneStage(const SceneStageSettings& settings, SdlTextures& textures)
-    : project_(projectWith(advertising_, settings.assets)),
+    : project_(loadAppProjectSettings(settings.assets)),
       assets_(settings.assets, textures, audio_, {project_.pixelsPerUnit, {0.5f, 0.5f}}),
       source_(project_, settings.assets, registry_, assets_) {
     registerAllComponents(registry_);
@@ -77,7 +77,6 @@ SceneStage::SceneStage(const SceneStageSettings& settings, SdlTextures& textures
     worldSettings.screenWidth = settings.viewSize.x;
     worldSettings.screenHeight = settings.viewSize.y;
     world_ = std::make_unique<World>(worldSettings);
-    provideAdvertisingSettings(*world_, advertising_.settings);
     load(settings);
     request(settings.type, settings.file.string());
 }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "ads/advertising_settings.h"
 #include "platform/scene_data/component_registry.h"
 #include "platform/scene_data/json_scene_source.h"
 #include "platform/scene_data/project_settings.h"
@@ -55,7 +54,6 @@ class SceneStage {
     void load(const SceneStageSettings& settings);
     void request(TransitionType type, const std::string& file);
 
-    AdvertisingSection advertising_;
     ProjectSettings project_;
     SdlAudioOutput audio_;
     SdlAssetStore assets_;
