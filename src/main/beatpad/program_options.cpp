@@ -1,11 +1,11 @@
 #include "main/beatpad/program_options.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <string>
 
 #include "platform/decimal_text.h"
 #include "platform/log.h"
+#include "platform/seed_text.h"
 
 namespace beatpad {
 namespace {
@@ -18,18 +18,6 @@ std::string checkSeconds(const std::string& text) {
     double seconds = 0.0;
     if (!readDecimal(text, seconds) || !(seconds >= 0.0 && seconds <= kMostAdvertSeconds)) {
         return "expected seconds from 0 to 86400, not '" + text + "'";
-    }
-    return {};
-}
-
-// A seed is a whole number of 64 bits, written in decimal digits only: no
-// sign, no exponent, nothing that a conversion would silently bend.
-std::string checkSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (error != std::errc() || stop != end) {
-        return "expected a whole number from 0 to 18446744073709551615, not '" + text + "'";
     }
     return {};
 }
@@ -53,7 +41,8 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
                        "Preferences file (default: prefs.json in the per-user data folder)");
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed of the shared random source (default: the clock)")
-            ->check(CLI::Validator(checkSeed, "0 to 2^64-1"));
+            ->check(CLI::Validator([](const std::string& text) { return seedProblem(text); },
+                                   "0 to 2^64-1"));
     app.add_flag("--trace", o.trace, "Print engine events as 'trace: FRAME EVENT ARGS'");
     app.add_option("--out", out, "Folder for shots")->capture_default_str();
     app.add_option("--assets", assets,
