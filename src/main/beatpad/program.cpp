@@ -189,6 +189,7 @@ class ProgramRun {
           scenes_(project_, assetsRoot_, registry_, assets_),
           buttons_(registry_) {
         registerAllComponents(registry_);
+        scenes_.setInterruption([this] { return quitPending(); });
         world_.scenes().setSource(&scenes_);
         if (options.trace) {
             world_.trace().setSink(printTraceLine);
@@ -205,6 +206,12 @@ class ProgramRun {
     }
 
     bool loadFirstScene() { return world_.scenes().loadNow(0); }
+
+    // A hangup, or an interrupt or termination that SDL has turned into a
+    // quit event; the event stays for the frame loop to see.
+    bool quitPending() const { return hangup_.received() || sdlQuitPending(); }
+    // Quits as the frame loop would, for a quit that came before it ran.
+    void quit() { world_.quit(); }
 
     // Without --record, nothing to do; otherwise false (after logging) when
     // the sound cannot be recorded.
@@ -374,6 +381,10 @@ int runProgram(const ProgramOptions& options) {
             return 1;
         }
         if (!run->loadFirstScene()) {
+            if (run->quitPending()) {
+                run->quit();
+                return run->preferencesSaved() ? 0 : 3;
+            }
             log::error("the first scene of the build list could not be loaded");
             return 1;
         }

@@ -67,12 +67,12 @@ std::string readTextFile(const std::filesystem::path& path) {
 }
 
 std::string locatedMessage(std::string_view file, const SceneDataError& error) {
-    std::string text(file);
+    std::string text(error.located() ? std::string_view(error.file()) : file);
     if (!error.pointer().empty()) {
         text += ':';
         text += error.pointer();
     }
-    return text + ": " + error.message();
+    return text + ": " + error.message() + error.note();
 }
 
 }  // namespace beatpad

@@ -21,7 +21,8 @@ nlohmann::json parseJsonDocument(std::string_view text);
 // Throws SceneDataError with an empty pointer when the file cannot be read.
 std::string readTextFile(const std::filesystem::path& path);
 
-// "file:pointer: message", or "file: message" for the whole file.
+// "file:pointer: message", or "file: message" for the whole file; an error
+// located in another file names that one, and what led there.
 std::string locatedMessage(std::string_view file, const SceneDataError& error);
 
 }  // namespace beatpad
