@@ -15,10 +15,9 @@ namespace beatpad {
 // Keeps what it is asked to play, and plays nothing.
 class NullAudioOutput : public AudioOutput {
   public:
-    void setMasterVolume(float volume) override { masterVolume = volume; }
+    void setMasterVolume(float) override {}
     void play(const AudioClip& clip, float) override { played.push_back(clip.path); }
 
-    float masterVolume = 1.0f;
     std::vector<std::string> played;
 };
 
@@ -35,7 +34,7 @@ class NullBackEnd : public BackEnd {
     bool headless() const override { return true; }
     void pollInput(InputState*) override {}
     bool quitRequested() const override { return false; }
-    void render(World&) override { ++framesRendered; }
+    void render(World&) override {}
     double lap() override { return 0.0; }
     void waitForNextFrame() override {}
     bool saveShot(const std::filesystem::path& file) override {
@@ -50,8 +49,6 @@ class NullBackEnd : public BackEnd {
     bool finishRecording() override { return true; }
     std::optional<glm::vec2> hostPointOf(glm::vec2 viewPoint) const override { return viewPoint; }
     TapDevice* tapDevice() override { return nullptr; }
-
-    int framesRendered = 0;
 
   private:
     AnyAssets assets_;

@@ -56,18 +56,20 @@ SdlBackEnd::SdlBackEnd(std::unique_ptr<SdlScreen> screen, const SdlBackEndSettin
 SdlBackEnd::~SdlBackEnd() = default;
 
 // Draws only what a person could see change: nothing while the window is
-// hidden, and the frame only when it differs from the one on show.
+// hidden, the frame only when it differs from the one on show, and then
+// only where it differs, unless the window asks for all of it.
 void SdlBackEnd::render(World& world) {
     if (!video_.shown()) {
         return;
     }
     video_.updateLayout(world.screen());
     bool changed = renderer_.prepare(world);
-    if (!video_.takeRedrawRequest() && !changed) {
+    bool wholeWindow = video_.takeRedrawRequest();
+    if (!wholeWindow && !changed) {
         return;
     }
     video_.beginDraw();
-    renderer_.drawPrepared();
+    renderer_.drawPrepared(!wholeWindow);
     video_.present(renderer_.clearColour());
 }
 
