@@ -23,6 +23,7 @@
 #include "order_stage.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
+#include "platform/sdl/sdl_back_end.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_textures.h"
@@ -237,7 +238,7 @@ int runPreviewCommand(int argc, char** argv) {
         ScopedLogSink sink(printLogToStandardError);
         std::optional<std::filesystem::path> assetFolder;
         if (scene) {
-            assetFolder = findAssetFolder(assets);
+            assetFolder = findAssetFolder(assets, sdlProgramFolder());
             if (!assetFolder) {
                 return 1;
             }
