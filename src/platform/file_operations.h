@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace beatpad {
 inline constexpr std::size_t kSmallFileLimit = std::size_t{1} << 20;
 // Far above any real scene or project document.
 inline constexpr std::size_t kDocumentFileLimit = std::size_t{16} << 20;
+// Far above any picture, sound or font the app ships.
+inline constexpr std::size_t kAssetFileLimit = std::size_t{64} << 20;
 
 // What reading a file gave: its bytes, or why there are none.
 struct FileRead {
@@ -82,6 +85,17 @@ class FileOperations {
     virtual void removeStaleTemporaries(const std::filesystem::path& folder,
                                         std::string_view prefix) = 0;
 };
+
+// A file opened for writing from its start, or why it was not.
+struct OutputFile {
+    std::FILE* file = nullptr;  // the caller closes it
+    std::string problem;        // "is a FIFO, not a regular file", "cannot be written: ..."
+};
+
+// Opens a regular file for writing, creating it or emptying what it held.
+// Anything else at the path (a folder, a FIFO, a device) is refused without
+// being written, and a FIFO without being waited on.
+OutputFile openOutputFile(const std::filesystem::path& file);
 
 // This platform's file operations.
 FileOperations& platformFileOperations();

@@ -331,6 +331,45 @@ class PosixFileOperations final : public FileOperations {
 
 }  // namespace
 
+OutputFile openOutputFile(const fs::path& file) {
+    OutputFile result;
+    auto refuse = [&](mode_t mode) {
+        result.problem = std::string("is ") + kindOf(mode) + ", not a regular file";
+        return result;
+    };
+    auto failed = [&](int fd) {
+        result.problem = "cannot be written: " + lastError().message();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return result;
+    };
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return refuse(info.st_mode);
+    }
+    // Non-blocking and not emptied yet, in case something else was put there since.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        return failed(fd);
+    }
+    if (::fstat(fd, &info) != 0) {
+        return failed(fd);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(info.st_mode);
+    }
+    if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+        return failed(fd);
+    }
+    result.file = ::fdopen(fd, "wb");
+    if (result.file == nullptr) {
+        return failed(fd);
+    }
+    return result;
+}
+
 FileOperations& posixFileOperations() {
     static PosixFileOperations operations;
     return operations;
