@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -22,6 +25,7 @@
 #include "platform/file_operations.h"
 #include "platform/file_preferences_store.h"
 #include "platform/hangup_signal.h"
+#include "platform/json_text.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_runner.h"
@@ -83,14 +87,23 @@ bool openVideo(Video& v, const fs::path& assets, const ProjectSettings& project,
     }
 }
 
-std::optional<fs::path> defaultPreferencesFile() {
-    // An empty or relative XDG_DATA_HOME is to be ignored, as the XDG base
-    // directory rules say; SDL would put the file under it all the same ("" is
-    // the filesystem root).
-    if (const char* data = std::getenv("XDG_DATA_HOME");
-        data != nullptr && !fs::path(data).is_absolute()) {
-        ::unsetenv("XDG_DATA_HOME");
+// An empty or relative XDG_DATA_HOME is to be ignored, as the XDG base
+// directory rules say, and so is such a HOME: SDL would put the file under it
+// all the same ("" is the filesystem root, a relative one the current folder).
+void ignoreUnlessAbsolute(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && !fs::path(value).is_absolute()) {
+        log::warning(std::string(variable) + " is " +
+                     (*value == '\0' ? std::string("empty")
+                                      : "'" + cutLongWords(value) + "', not an absolute path") +
+                     ": taken as unset");
+        ::unsetenv(variable);
     }
+}
+
+std::optional<fs::path> defaultPreferencesFile() {
+    ignoreUnlessAbsolute("XDG_DATA_HOME");
+    ignoreUnlessAbsolute("HOME");
     char* folder = SDL_GetPrefPath("beatpad", "beatpad");
     if (folder == nullptr) {
         log::warning(std::string("no per-user data folder (") + SDL_GetError() +
@@ -117,11 +130,31 @@ std::optional<Script> readScript(const fs::path& file) {
     return std::get<Script>(std::move(parsed));
 }
 
-void printTraceLine(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
+// The trace on the standard output. When it cannot be written (a reader that
+// went away, a full disk) it ends, said on the standard error, and the run
+// goes on as if it had not been asked for.
+class TraceOutput {
+  public:
+    void print(std::string_view line) {
+        if (failed_) {
+            return;
+        }
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+            const int error = errno;
+            failed_ = true;
+            std::clearerr(stdout);
+            std::fprintf(stderr,
+                         "warning: the trace cannot be written to the standard output (%s); it "
+                         "ends here and the run goes on\n",
+                         std::strerror(error));
+        }
+    }
+
+  private:
+    bool failed_ = false;
+};
 
 // Input at the frame's poll (a person's through SDL, or a script's), then the
 // buttons; drawing at its render point.
@@ -187,7 +220,7 @@ class ProgramRun {
         registerAllComponents(registry_);
         world_.scenes().setSource(&scenes_);
         if (options.trace) {
-            world_.trace().setSink(printTraceLine);
+            world_.trace().setSink([this](std::string_view line) { trace_.print(line); });
         }
         if (options.seed) {
             RandomSource::shared().seed(*options.seed);
@@ -201,6 +234,9 @@ class ProgramRun {
     }
 
     bool loadFirstScene() { return world_.scenes().loadNow(0); }
+    // False when the font cannot be opened (which was logged): no label could
+    // be drawn.
+    bool fontReady() const { return renderer_.fontReady(); }
 
     // Without --record, nothing to do; otherwise false (after logging) when
     // the sound cannot be recorded.
@@ -318,6 +354,7 @@ class ProgramRun {
 
     const ProgramOptions& options_;
     HangupSignal hangup_;
+    TraceOutput trace_;
     fs::path assetsRoot_;
     ProjectSettings project_;
     SdlVideo& video_;
@@ -337,6 +374,9 @@ class ProgramRun {
 }  // namespace
 
 int runProgram(const ProgramOptions& options) {
+    // A reader of the trace or the log that goes away must not end the run:
+    // the write fails instead, and the run quits as a person would, saving.
+    std::signal(SIGPIPE, SIG_IGN);
     std::optional<fs::path> assets = findAssetFolder(options.assets);
     if (!assets) {
         return 1;
@@ -363,6 +403,9 @@ int runProgram(const ProgramOptions& options) {
     int status = 0;
     {
         auto run = std::make_unique<ProgramRun>(options, *assets, std::move(project), *video.video);
+        if (!run->fontReady()) {
+            return 1;
+        }
         if (!run->startRecording()) {
             return 1;
         }

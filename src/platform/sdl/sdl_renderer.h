@@ -47,6 +47,9 @@ class SdlRenderer {
     // SDL_RenderGeometry calls of the last frame.
     int lastGeometryCalls() const { return lastGeometryCalls_; }
 
+    // False when the labels' font could not be opened.
+    bool fontReady() const { return text_.fontReady(); }
+
   private:
     struct Entry {
         std::uint64_t key;

@@ -107,8 +107,8 @@ const BadScene kBadScenes[] = {
      "scenes/bad.json:/objects/0/children/0/components/0/fields/volume: expected a number"},
     {"missing_asset", R"({"objects": [{"name": "A", "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "sprites/none.png"}}]}]})",
-     "scenes/bad.json:/objects/0/components/0/fields/sprite: asset 'sprites/none.png' not "
-     "found"},
+     "scenes/bad.json:/objects/0/components/0/fields/sprite: asset 'sprites/none.png' "
+     "could not be loaded"},
     {"asset_leaves_assets", R"({"objects": [{"name": "A", "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "sprites/../../pad.png"}}]}]})",
      "scenes/bad.json:/objects/0/components/0/fields/sprite: asset path leaves assets/"},
