@@ -1,6 +1,5 @@
 #include "fuzz_app.h"
 
-#include "ads/advertising_game_id.h"
 #include "ads/advertising_service.h"
 #include "main/beatpad/component_types.h"
 #include "platform/random_source.h"
@@ -44,17 +43,19 @@ AudioClipRef AnyAssets::clip(std::string_view path) {
     return it->second;
 }
 
-HeadlessApp::HeadlessApp(ProjectSettings project, std::filesystem::path assetsRoot)
+HeadlessApp::HeadlessApp(ProjectSettings project, std::filesystem::path assetsRoot,
+                         AdvertisingSettings advertising)
     : project_(std::move(project)),
+      advertisingSettings_(std::move(advertising)),
       world_(project_.worldSettings()),
       scenes_(project_, std::move(assetsRoot), allComponents(), assets_),
       buttons_(allComponents()) {
     RandomSource::shared().seed(0);
     world_.scenes().setSource(&scenes_);
-    setProjectAdvertisingGameId(project_.advertising.gameId);
+    provideAdvertisingSettings(world_, advertisingSettings_);
     SimulatedAdvertisingSettings settings;
-    settings.placements = project_.advertising.placements;
-    settings.testMode = project_.advertising.testMode;
+    settings.placements = advertisingSettings_.placements;
+    settings.testMode = advertisingSettings_.testMode;
     settings.closesItself = true;
     settings.art.banner = assets_.sprite("sprites/banner_ad.png");
     settings.art.fullScreen = assets_.sprite("sprites/interstitial_ad.png");

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/advertising_settings.h"
 #include "ads/simulated_advertising.h"
 #include "platform/asset_store.h"
 #include "platform/headless/scripted_input.h"
@@ -42,7 +43,8 @@ class AnyAssets : public AssetStore {
 // 1/60 s and a seeded random source.
 class HeadlessApp : public FrameHooks {
   public:
-    HeadlessApp(ProjectSettings project, std::filesystem::path assetsRoot);
+    HeadlessApp(ProjectSettings project, std::filesystem::path assetsRoot,
+                AdvertisingSettings advertising = {});
     ~HeadlessApp() override;
     HeadlessApp(const HeadlessApp&) = delete;
     HeadlessApp& operator=(const HeadlessApp&) = delete;
@@ -60,6 +62,7 @@ class HeadlessApp : public FrameHooks {
 
   private:
     ProjectSettings project_;
+    AdvertisingSettings advertisingSettings_;
     AnyAssets assets_;
     World world_;
     JsonSceneSource scenes_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "fuzz_app.h"
@@ -20,10 +21,20 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kMostFrames = 600;
 
-const beatpad::ProjectSettings& project() {
-    static const beatpad::ProjectSettings settings =
-        beatpad::loadProjectSettings(beatpad::fuzz::shippedAssets());
-    return settings;
+struct Project {
+    beatpad::ProjectSettings settings;
+    beatpad::AdvertisingSettings advertising;
+};
+
+const Project& project() {
+    static const Project shipped = [] {
+        beatpad::AdvertisingSection advertising;
+        beatpad::ProjectSection* sections[] = {&advertising};
+        beatpad::ProjectSettings settings =
+            beatpad::loadProjectSettings(beatpad::fuzz::shippedAssets(), sections);
+        return Project{std::move(settings), std::move(advertising.settings)};
+    }();
+    return shipped;
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Script script = std::get<Script>(std::move(parsed));
     std::erase_if(script,
                   [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Shot; });
-    fuzz::HeadlessApp app(project(), fuzz::shippedAssets());
+    fuzz::HeadlessApp app(project().settings, fuzz::shippedAssets(), project().advertising);
     World& world = app.world();
     if (!world.scenes().loadNow(0)) {
         std::abort();  // the shipped first scene always loads

@@ -14,7 +14,7 @@
 #include <string>
 #include <variant>
 
-#include "ads/advertising_game_id.h"
+#include "ads/advertising_settings.h"
 #include "ads/simulated_advertising.h"
 #include "main/beatpad/asset_folder.h"
 #include "main/beatpad/component_types.h"
@@ -206,10 +206,11 @@ class ProgramHooks : public FrameHooks {
 class ProgramRun {
   public:
     ProgramRun(const ProgramOptions& options, fs::path assets, ProjectSettings project,
-               SdlVideo& video)
+               AdvertisingSettings advertising, SdlVideo& video)
         : options_(options),
           assetsRoot_(std::move(assets)),
           project_(std::move(project)),
+          advertisingSettings_(std::move(advertising)),
           video_(video),
           textures_(video.renderer()),
           assets_(assetsRoot_, textures_, audio_, {project_.pixelsPerUnit, {0.5f, 0.5f}}),
@@ -337,10 +338,10 @@ class ProgramRun {
     }
 
     void useAdvertising() {
-        setProjectAdvertisingGameId(project_.advertising.gameId);
+        provideAdvertisingSettings(world_, advertisingSettings_);
         SimulatedAdvertisingSettings settings;
-        settings.placements = project_.advertising.placements;
-        settings.testMode = project_.advertising.testMode;
+        settings.placements = advertisingSettings_.placements;
+        settings.testMode = advertisingSettings_.testMode;
         settings.fillSeconds = options_.adFillSeconds;
         settings.advertSeconds = options_.adLengthSeconds;
         settings.closesItself = video_.headless();
@@ -357,6 +358,7 @@ class ProgramRun {
     TraceOutput trace_;
     fs::path assetsRoot_;
     ProjectSettings project_;
+    AdvertisingSettings advertisingSettings_;
     SdlVideo& video_;
     SdlAudioOutput audio_;
     SdlTextures textures_;
@@ -382,8 +384,10 @@ int runProgram(const ProgramOptions& options) {
         return 1;
     }
     ProjectSettings project;
+    AdvertisingSection advertising;
+    ProjectSection* sections[] = {&advertising};
     try {
-        project = loadProjectSettings(*assets);
+        project = loadProjectSettings(*assets, sections);
     } catch (const ProjectSettingsError& e) {
         log::error(e.what());
         return 1;
@@ -402,7 +406,9 @@ int runProgram(const ProgramOptions& options) {
     }
     int status = 0;
     {
-        auto run = std::make_unique<ProgramRun>(options, *assets, std::move(project), *video.video);
+        auto run = std::make_unique<ProgramRun>(
+            options, *assets, std::move(project),
+            withEnvironmentGameId(std::move(advertising.settings)), *video.video);
         if (!run->fontReady()) {
             return 1;
         }
