@@ -177,10 +177,11 @@ bool FilePreferencesStore::trySave() {
         return false;
     }
 
+    const Values saved = changesOver(storedNow());
     std::string text;
     try {
         json document = json::object();
-        for (const auto& [key, value] : values()) {
+        for (const auto& [key, value] : saved) {
             document[key] = value;
         }
         // Laid out for a person to read, unless only the compact form is
@@ -252,8 +253,17 @@ bool FilePreferencesStore::trySave() {
         return fail("flushing folder", folder, flushing);
     }
 
-    markSaved();
+    replaceWithSaved(saved);
     return true;
+}
+
+FilePreferencesStore::Values FilePreferencesStore::storedNow() const {
+    FileRead file = files_.read(path_, kSmallFileLimit);
+    Values stored;
+    if (file.outcome != FileRead::Outcome::Read || parseValues(file.text, stored)) {
+        return values();
+    }
+    return stored;
 }
 
 }  // namespace beatpad

@@ -26,17 +26,20 @@ namespace beatpad {
 // other processes are left.
 //
 // Saving writes nothing when nothing changed since the last load or save;
-// otherwise it writes a temporary file of its own in the same folder, flushes it
-// to disk, closes it, renames it over NAME and flushes the folder, so that the
-// file always holds either the old or the new complete contents. The new file
-// gets the old one's permissions; a read-only file is not saved over (an
-// error says so). A symbolic link at NAME is followed: the file it leads to is
-// replaced, in its own folder. A hard link is not: the save puts a new file at
-// NAME, and another name of the old file keeps the old contents. What is
-// written is laid out for reading, or compact when only that fits in
-// kSmallFileLimit; preferences that do not fit even so are not saved. A failed
-// save logs an error and keeps the values in memory (still unsaved, so the
-// next save tries again).
+// otherwise it reads the file again and lays the keys changed since over what
+// it holds now, so that what another program saved in between stays (a missing
+// or unreadable file is replaced by all of this store's values), and the store
+// takes the merged values. It writes them to a temporary file of its own in
+// the same folder, flushes it to disk, closes it, renames it over NAME and
+// flushes the folder, so that the file always holds either the old or the new
+// complete contents. The new file gets the old one's permissions; a read-only
+// file is not saved over (an error says so). A symbolic link at NAME is
+// followed: the file it leads to is replaced, in its own folder. A hard link
+// is not: the save puts a new file at NAME, and another name of the old file
+// keeps the old contents. What is written is laid out for reading, or compact
+// when only that fits in kSmallFileLimit; preferences that do not fit even so
+// are not saved. A failed save logs an error and keeps the values in memory
+// (still unsaved, so the next save tries again).
 //
 // Not thread-safe; one store per file.
 class FilePreferencesStore : public TrackedPreferencesStore {
@@ -68,6 +71,8 @@ class FilePreferencesStore : public TrackedPreferencesStore {
   private:
     void load();
     void moveAsideCorrupt(std::string_view reason);
+    // What the file holds now; this store's values when it holds nothing readable.
+    Values storedNow() const;
 
     std::filesystem::path path_;
     FileOperations& files_;

@@ -178,6 +178,53 @@ TEST_F(PreferencesStoreTest, DeleteAllIsAChange) {
     EXPECT_TRUE(fs::exists(dir_ / "other.json"));
 }
 
+// Two programs (or two tabs of the page) on one file: each save lays only that
+// store's own changes over what the file holds by then.
+TEST_F(PreferencesStoreTest, ASaveKeepsWhatAnotherStoreSavedMeanwhile) {
+    using Values = FilePreferencesStore::Values;
+    struct Case {
+        const char* what;
+        std::function<void(FilePreferencesStore&)> first;
+        std::function<void(FilePreferencesStore&)> second;
+        Values expected;
+    };
+    const Case cases[] = {
+        {"different keys",
+         [](auto& s) { s.setInt("SoundIsMute", 1); },
+         [](auto& s) { s.setInt("ADS", 5); },
+         {{"ADS", 5}, {"ShowAD", 1}, {"SoundIsMute", 1}}},
+        {"the same key: the later save wins",
+         [](auto& s) { s.setInt("ADS", 9); },
+         [](auto& s) { s.setInt("ADS", 5); },
+         {{"ADS", 5}, {"ShowAD", 1}}},
+        {"a key the later store left alone",
+         [](auto& s) { s.setInt("ShowAD", 0); },
+         [](auto& s) { s.setInt("SoundIsMute", 0); },
+         {{"ADS", 2}, {"ShowAD", 0}, {"SoundIsMute", 0}}},
+        {"deleting all in the later store",
+         [](auto& s) { s.setInt("SoundIsMute", 1); },
+         [](auto& s) {
+             s.deleteAll();
+             s.setInt("ADS", 1);
+         },
+         {{"ADS", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path_, R"({"ADS": 2, "ShowAD": 1})");
+        FilePreferencesStore one(path_);
+        FilePreferencesStore two(path_);
+        c.first(one);
+        ASSERT_TRUE(one.trySave());
+        c.second(two);
+        ASSERT_TRUE(two.trySave());
+        EXPECT_EQ(FilePreferencesStore(path_).values(), c.expected);
+        EXPECT_EQ(two.values(), c.expected);
+        EXPECT_FALSE(two.hasUnsavedChanges());
+    }
+    EXPECT_TRUE(log_.lines.empty());
+}
+
 TEST_F(PreferencesStoreTest, CreatesMissingParentFolders) {
     fs::path nested = dir_ / "a" / "b" / "prefs.json";
     FilePreferencesStore store(nested);

@@ -178,18 +178,20 @@ class ProgramHooks : public FrameHooks {
     }
 
     // Draws only what a person could see change: nothing while the window is
-    // hidden, and the frame only when it differs from the one on show.
+    // hidden, the frame only when it differs from the one on show, and then
+    // only where it differs, unless the window asks for all of it.
     void render(World& world) override {
         if (!video_.shown()) {
             return;
         }
         video_.updateLayout(world.screen());
         bool changed = renderer_.prepare(world);
-        if (!video_.takeRedrawRequest() && !changed) {
+        bool wholeWindow = video_.takeRedrawRequest();
+        if (!wholeWindow && !changed) {
             return;
         }
         video_.beginDraw();
-        renderer_.drawPrepared();
+        renderer_.drawPrepared(!wholeWindow);
         video_.present(renderer_.clearColour());
     }
 

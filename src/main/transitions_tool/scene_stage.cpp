@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/advertising_settings.h"
 #include "main/beatpad/component_types.h"
 #include "platform/scene_data/json_document.h"
 #include "platform/scene_manager.h"
@@ -57,10 +58,18 @@ std::string chooseTransitioner(const std::vector<std::string>& paths,
     return paths.front();
 }
 
+// The stage shows no adverts, but project.json is the app's file: its
+// advertising section is read and checked as the app reads it.
+ProjectSettings loadAppProjectSettings(const std::filesystem::path& assets) {
+    AdvertisingSection advertising;
+    ProjectSection* sections[] = {&advertising};
+    return loadProjectSettings(assets, sections);
+}
+
 }  // namespace
 
 SceneStage::SceneStage(const SceneStageSettings& settings, SdlTextures& textures)
-    : project_(loadProjectSettings(settings.assets)),
+    : project_(loadAppProjectSettings(settings.assets)),
       assets_(settings.assets, textures, audio_, {project_.pixelsPerUnit, {0.5f, 0.5f}}),
       source_(project_, settings.assets, registry_, assets_) {
     registerAllComponents(registry_);

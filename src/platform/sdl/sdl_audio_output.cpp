@@ -11,17 +11,20 @@
 #include "platform/file_operations.h"
 #include "platform/log.h"
 #include "platform/sdl/clip_header.h"
+#include "platform/sdl/output_device_state.h"
 
 namespace beatpad {
 namespace {
 
+// Every channel is mixed at a quarter of its volume (12 dB down), so that
+// eight clips as loud as a pad's pair sum within full scale instead of being
+// cut off by the mixer; the limiter after the mix gives the loudness back and
+// keeps what would still pass its ceiling, 1 dB under full scale, below it.
+constexpr float kChannelHeadroom = 0.25f;
+constexpr float kMixCeiling = 0.891f;
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-void SDLCALL watchMix(void* monitor, Uint8* stream, int bytes) {
-    static_cast<MixMonitor*>(monitor)->consume(reinterpret_cast<const std::int16_t*>(stream),
-                                               static_cast<std::size_t>(bytes) / 2);
 }
 
 // Chunks are decoded at the device's format.
@@ -49,10 +52,12 @@ SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
     Mix_QuerySpec(&frequency_, &format, &outputChannels_);
     chunkFrames_ = settings.chunkSamples;
     Mix_AllocateChannels(settings.mixingChannels);
+    limiter_.emplace(1.0f / kChannelHeadroom, kMixCeiling, frequency_, outputChannels_);
     // The mixer was opened without leave to change the sample format, so the
-    // monitor always sees signed 16-bit samples.
-    Mix_SetPostMix(watchMix, &monitor_);
+    // limiter and the monitor always see signed 16-bit samples.
+    Mix_SetPostMix(afterMix, this);
     open_ = true;
+    watchOutputDevice();
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -66,6 +71,14 @@ SdlAudioOutput::~SdlAudioOutput() {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SDLCALL SdlAudioOutput::afterMix(void* output, Uint8* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioOutput*>(output);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const auto count = static_cast<std::size_t>(bytes) / 2;
+    self.limiter_->process(samples, count);
+    self.monitor_.consume(samples, count);
 }
 
 bool SdlAudioOutput::record(const std::filesystem::path& file) {
@@ -84,7 +97,7 @@ void SdlAudioOutput::setMasterVolume(float volume) {
 }
 
 void SdlAudioOutput::play(const AudioClip& clip, float volume) {
-    if (!open_ || clip.backendId < 0 ||
+    if (!open_ || !outputDeviceHeard() || clip.backendId < 0 ||
         static_cast<std::size_t>(clip.backendId) >= chunks_.size()) {
         return;
     }
@@ -94,7 +107,7 @@ void SdlAudioOutput::play(const AudioClip& clip, float volume) {
     }
     // The volume is set before the channel starts, so no sample is mixed at
     // the previous play's volume.
-    Mix_Volume(channel, mixerVolume(volume));
+    Mix_Volume(channel, mixerVolume(volume * kChannelHeadroom));
     Mix_PlayChannel(channel, chunks_[static_cast<std::size_t>(clip.backendId)], 0);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/mix_limiter.h"
 #include "platform/sdl/mix_monitor.h"
 
 struct Mix_Chunk;
@@ -22,7 +26,8 @@ struct AudioSettings {
 };
 
 // Sound through SDL2_mixer. Every play takes a free mixing channel; the master
-// volume scales them all. The mixed output passes a monitor that keeps
+// volume scales them all. The mixed output passes a limiter, so that many
+// clips at once are not cut off at full scale, then a monitor that keeps
 // statistics and can record it to a WAV file. Without an audio device it logs
 // a warning and stays silent; clips still load, so the game runs the same.
 class SdlAudioOutput : public AudioOutput {
@@ -65,10 +70,13 @@ class SdlAudioOutput : public AudioOutput {
     AudioClipRef decode(const std::filesystem::path& file, std::string assetPath,
                         std::string& problem);
 
+    static void SDLCALL afterMix(void* output, Uint8* stream, int bytes);
+
     bool open_ = false;
     int frequency_ = 0;
     int outputChannels_ = 0;
     int chunkFrames_ = 0;
+    std::optional<MixLimiter> limiter_;
     MixMonitor monitor_;
     std::vector<Mix_Chunk*> chunks_;
 };

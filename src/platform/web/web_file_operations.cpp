@@ -6,30 +6,14 @@
 namespace beatpad {
 namespace {
 
-// Copies the page's in-memory files to its persistent storage (IndexedDB).
-// A copy asked for while one runs is made after it, so the last change always
-// lands. Module.storageSyncs counts the finished copies, for whoever waits.
+// Copies the page's in-memory files to its persistent storage (IndexedDB);
+// the page (web/page/page.js) queues the copies and tells its other tabs. A
+// page that keeps no storage has the files in memory only.
 EM_JS(void, persistPageStorage, (), {
-    var sync = Module.storageSync || (Module.storageSync = {running : false, again : false});
-    Module.storageSyncs = Module.storageSyncs || 0;
-    if (sync.running) {
-        sync.again = true;
-        return;
+    var save = Module['saveStorage'];
+    if (save) {
+        save();
     }
-    sync.running = true;
-    var done = function(error) {
-        if (error) {
-            err("warning: the page's storage was not updated: " + error);
-        }
-        if (sync.again) {
-            sync.again = false;
-            FS.syncfs(false, done);
-            return;
-        }
-        sync.running = false;
-        Module.storageSyncs++;
-    };
-    FS.syncfs(false, done);
 });
 
 // The POSIX operations over the browser's in-memory file system; flushing a
