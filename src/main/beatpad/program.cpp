@@ -1,5 +1,6 @@
 #include "main/beatpad/program.h"
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -56,6 +57,9 @@ std::optional<Script> readScript(const fs::path& file) {
 }  // namespace
 
 int runProgram(const ProgramOptions& options) {
+    // A reader of the trace or the log that goes away must not end the run:
+    // the write fails instead, and the run quits as a person would, saving.
+    std::signal(SIGPIPE, SIG_IGN);
     std::optional<fs::path> assets = findAssetFolder(options.assets, sdlProgramFolder());
     if (!assets) {
         return 1;
@@ -86,6 +90,9 @@ int runProgram(const ProgramOptions& options) {
                                            .renderer = {project.settings.fontPath,
                                                         project.settings.windowHeight}};
         auto backEnd = std::make_unique<SdlBackEnd>(std::move(screen), backEndSettings);
+        if (!backEnd->fontReady()) {
+            return 1;
+        }
         auto run = std::make_unique<ProgramRun>(
             options, *assets, std::move(project.settings),
             withEnvironmentGameId(std::move(project.advertising)), *backEnd);

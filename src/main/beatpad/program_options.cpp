@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <string>
+#include <tuple>
 
 #include "platform/decimal_text.h"
 #include "platform/log.h"
@@ -44,10 +45,12 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
             ->check(CLI::Validator([](const std::string& text) { return seedProblem(text); },
                                    "0 to 2^64-1"));
     app.add_flag("--trace", o.trace, "Print engine events as 'trace: FRAME EVENT ARGS'");
-    app.add_option("--out", out, "Folder for shots")->capture_default_str();
+    CLI::Option* outOption =
+        app.add_option("--out", out, "Folder for shots")->capture_default_str();
     app.add_option("--assets", assets,
                    "Assets folder (default: assets next to the program, else the source tree's)");
-    app.add_option("--record", record, "Record the mixed sound output to a WAV file");
+    CLI::Option* recordOption =
+        app.add_option("--record", record, "Record the mixed sound output to a WAV file");
     app.add_option("--ad-fill", o.adFillSeconds,
                    "Seconds the simulated advertising network takes to fill a placement")
         ->check(CLI::Validator(checkSeconds, "0 to 86400"))
@@ -70,10 +73,15 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
         exitStatus = 2;
         return std::nullopt;
     }
-    if (preferencesOption->count() > 0 && preferences.empty()) {
-        log::error("--prefs: expected a file, not an empty path (see beatpad --help)");
-        exitStatus = 2;
-        return std::nullopt;
+    for (auto [option, value, what] :
+         {std::tuple{preferencesOption, &preferences, "a file"},
+          std::tuple{recordOption, &record, "a file"}, std::tuple{outOption, &out, "a folder"}}) {
+        if (option->count() > 0 && value->empty()) {
+            log::error(option->get_name() + ": expected " + what +
+                       ", not an empty path (see beatpad --help)");
+            exitStatus = 2;
+            return std::nullopt;
+        }
     }
     if (!script.empty()) {
         o.script = script;

@@ -1,6 +1,8 @@
 #include "main/beatpad/program_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -22,13 +24,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void printTraceLine(std::string_view line) {
+}  // namespace
+
+void TraceOutput::print(std::string_view line) {
+    if (failed_) {
+        return;
+    }
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const int error = errno;
+        failed_ = true;
+        std::clearerr(stdout);
+        std::fprintf(stderr,
+                     "warning: the trace cannot be written to the standard output (%s); it "
+                     "ends here and the run goes on\n",
+                     std::strerror(error));
+    }
 }
-
-}  // namespace
 
 ProgramRun::ProgramRun(const ProgramOptions& options, fs::path assets, ProjectSettings project,
                        AdvertisingSettings advertising, BackEnd& backEnd)
@@ -43,7 +56,7 @@ ProgramRun::ProgramRun(const ProgramOptions& options, fs::path assets, ProjectSe
     registerAllComponents(registry_);
     world_.scenes().setSource(&scenes_);
     if (options.trace) {
-        world_.trace().setSink(printTraceLine);
+        world_.trace().setSink([this](std::string_view line) { trace_.print(line); });
     }
     if (options.seed) {
         RandomSource::shared().seed(*options.seed);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string_view>
 
 #include "ads/advertising_settings.h"
 #include "main/beatpad/program_options.h"
@@ -26,6 +27,17 @@ class TracedPreferencesStore;
 // Everything a run of the app needs over a back end, made in dependency
 // order and torn down in reverse: the world with every component type, its
 // scenes, buttons, preferences and advertising. The back end outlives it.
+// The trace on the standard output. When it cannot be written (a reader that
+// went away, a full disk) it ends, said on the standard error, and the run
+// goes on as if it had not been asked for.
+class TraceOutput {
+  public:
+    void print(std::string_view line);
+
+  private:
+    bool failed_ = false;
+};
+
 class ProgramRun : private FrameHooks {
   public:
     ProgramRun(const ProgramOptions& options, std::filesystem::path assets, ProjectSettings project,
@@ -65,6 +77,7 @@ class ProgramRun : private FrameHooks {
 
     const ProgramOptions& options_;
     HangupSignal hangup_;
+    TraceOutput trace_;
     std::filesystem::path assetsRoot_;
     ProjectSettings project_;
     AdvertisingSettings advertisingSettings_;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -73,14 +74,27 @@ void SdlBackEnd::render(World& world) {
     video_.present(renderer_.clearColour());
 }
 
-std::optional<std::filesystem::path> SdlBackEnd::userDataFolder() {
-    // An empty or relative XDG_DATA_HOME is to be ignored, as the XDG base
-    // directory rules say; SDL would put the file under it all the same ("" is
-    // the filesystem root).
-    if (const char* data = std::getenv("XDG_DATA_HOME");
-        data != nullptr && !std::filesystem::path(data).is_absolute()) {
-        ::unsetenv("XDG_DATA_HOME");
+namespace {
+
+// An empty or relative XDG_DATA_HOME is to be ignored, as the XDG base
+// directory rules say, and so is such a HOME: SDL would put the file under it
+// all the same ("" is the filesystem root, a relative one the current folder).
+void ignoreUnlessAbsolute(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
+        log::warning(std::string(variable) + " is " +
+                     (*value == '\0' ? std::string("empty")
+                                      : "'" + cutLongWords(value) + "', not an absolute path") +
+                     ": taken as unset");
+        ::unsetenv(variable);
     }
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> SdlBackEnd::userDataFolder() {
+    ignoreUnlessAbsolute("XDG_DATA_HOME");
+    ignoreUnlessAbsolute("HOME");
     char* folder = SDL_GetPrefPath("beatpad", "beatpad");
     if (folder == nullptr) {
         log::warning(std::string("no per-user data folder (") + SDL_GetError() +

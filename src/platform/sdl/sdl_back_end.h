@@ -47,6 +47,9 @@ class SdlBackEnd : public BackEnd {
     AudioOutput& audio() override { return audio_; }
     bool soundAvailable() const override { return audio_.available(); }
     bool headless() const override { return video_.headless(); }
+    // False when the font cannot be opened (which was logged): no label could
+    // be drawn.
+    bool fontReady() const { return renderer_.fontReady(); }
     void pollInput(InputState* input) override { pump_.pump(input); }
     bool quitRequested() const override { return pump_.closeRequested(); }
     void render(World& world) override;
