@@ -85,10 +85,10 @@ int runProgram(const ProgramOptions& options) {
     }
     int status = 0;
     {
-        SdlBackEndSettings backEndSettings{.assetsRoot = *assets,
-                                           .sprites = {project.settings.pixelsPerUnit, {0.5f, 0.5f}},
-                                           .renderer = {project.settings.fontPath,
-                                                        project.settings.windowHeight}};
+        SdlBackEndSettings backEndSettings{
+            .assetsRoot = *assets,
+            .sprites = {project.settings.pixelsPerUnit, {0.5f, 0.5f}},
+            .renderer = {project.settings.fontPath, project.settings.windowHeight}};
         auto backEnd = std::make_unique<SdlBackEnd>(std::move(screen), backEndSettings);
         if (!backEnd->fontReady()) {
             return 1;

@@ -84,7 +84,7 @@ void ignoreUnlessAbsolute(const char* variable) {
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
         log::warning(std::string(variable) + " is " +
                      (*value == '\0' ? std::string("empty")
-                                      : "'" + cutLongWords(value) + "', not an absolute path") +
+                                     : "'" + cutLongWords(value) + "', not an absolute path") +
                      ": taken as unset");
         ::unsetenv(variable);
     }
