@@ -49,7 +49,9 @@ class BackEnd {
     // Hands the platform's pending events to input; with none (a script
     // drives the app) it only takes them, noting a close.
     virtual void pollInput(InputState* input) = 0;
-    // The window was closed, or the platform asked the app to end.
+    // The window was closed, or the platform asked the app to end; a request
+    // that no poll has taken yet counts, so long work between two frames (a
+    // scene's load) can ask.
     virtual bool quitRequested() const = 0;
     // Draws the world's frame where it is shown, when it shows anything new.
     virtual void render(World& world) = 0;

@@ -38,6 +38,7 @@ class ChildProcess {
     // a child killed by one).
     int wait();
 
+    pid_t pid() const { return pid_; }
     const std::vector<std::string>& outputLines() const { return out_.lines; }
     const std::string& errorText() const { return err_.text; }
 

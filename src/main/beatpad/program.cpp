@@ -102,6 +102,10 @@ int runProgram(const ProgramOptions& options) {
         keepForFrameLoop(backEnd);
         keepForFrameLoop(run);
         if (!run->loadFirstScene()) {
+            if (run->quitRequested()) {
+                run->quit();
+                return run->preferencesSaved() ? 0 : 3;
+            }
             log::error("the first scene of the build list could not be loaded");
             return 1;
         }

@@ -54,6 +54,7 @@ ProgramRun::ProgramRun(const ProgramOptions& options, fs::path assets, ProjectSe
       scenes_(project_, assetsRoot_, registry_, backEnd.assets()),
       buttons_(registry_) {
     registerAllComponents(registry_);
+    scenes_.setInterruption([this] { return quitRequested(); });
     world_.scenes().setSource(&scenes_);
     if (options.trace) {
         world_.trace().setSink([this](std::string_view line) { trace_.print(line); });

@@ -50,6 +50,11 @@ class ProgramRun : private FrameHooks {
     World& world() { return world_; }
     bool loadFirstScene() { return world_.scenes().loadNow(0); }
 
+    // A close, an interrupt, a termination or a hangup: the run should end.
+    bool quitRequested() const;
+    // Quits as the frame loop would, for a quit that came before it ran.
+    void quit() { world_.quit(); }
+
     // Without --record, nothing to do; otherwise false (after logging) when
     // the sound cannot be recorded.
     bool startRecording();
@@ -71,7 +76,6 @@ class ProgramRun : private FrameHooks {
   private:
     void pollInput(InputState& input) override;
     void render(World& world) override;
-    bool quitRequested() const;
     void usePreferences();
     SpriteRef spriteIfShipped(const char* path);
     void useAdvertising();

@@ -58,10 +58,10 @@ class Parser {
         std::string pointer;
     };
 
-    // Each element of the list at key, in order; an instance adds the objects
-    // it brings.
-    void parseList(const json& owner, std::string_view key, bool isTemplate, int depth,
-                   std::vector<int>& into) {
+    // Gives use each element of the array at key, at its pointer; nothing
+    // when owner has no key.
+    template <class Use>
+    void forEachElement(const json& owner, std::string_view key, Use use) {
         auto it = owner.find(key);
         if (it == owner.end()) {
             return;
@@ -72,13 +72,21 @@ class Parser {
         }
         for (std::size_t i = 0; i < it->size(); ++i) {
             Step element(context_, i);
-            const json& entry = (*it)[i];
+            use((*it)[i]);
+        }
+    }
+
+    // Each element of the list at key, in order; an instance adds the objects
+    // it brings.
+    void parseList(const json& owner, std::string_view key, bool isTemplate, int depth,
+                   std::vector<int>& into) {
+        forEachElement(owner, key, [&](const json& entry) {
             if (entry.is_object() && entry.contains("instance")) {
                 expandInstance(entry, isTemplate, depth, into);
             } else {
                 into.push_back(parseObject(entry, isTemplate, depth));
             }
-        }
+        });
     }
 
     int parseObject(const json& value, bool isTemplate, int depth) {
@@ -139,18 +147,9 @@ class Parser {
     }
 
     void parseComponents(const json& value, ObjectDescription& description) {
-        auto it = value.find("components");
-        if (it == value.end()) {
-            return;
-        }
-        Step step(context_, "components");
-        if (!it->is_array()) {
-            context_.fail("expected an array");
-        }
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            Step element(context_, i);
-            description.components.push_back(parseComponent((*it)[i]));
-        }
+        forEachElement(value, "components", [&](const json& component) {
+            description.components.push_back(parseComponent(component));
+        });
     }
 
     ComponentDescription parseComponent(const json& value) {
@@ -319,25 +318,19 @@ class Parser {
     // Paths name the objects as the instanced file has them, so overrides
     // apply in any order; new names and children are applied last.
     void applyOverrides(const json& entry, bool isTemplate, int depth, std::vector<int>& roots) {
-        auto list = entry.find("overrides");
-        if (list == entry.end()) {
+        if (!entry.contains("overrides")) {
             return;
-        }
-        Step step(context_, "overrides");
-        if (!list->is_array()) {
-            context_.fail("expected an array");
         }
         std::vector<Override> deferred;
         {
             ObjectPathIndex paths(scene_);
             ObjectPathIndex::RootSet instance = paths.addRoots(roots);
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                Step element(context_, i);
+            forEachElement(entry, "overrides", [&](const json& change) {
                 if (std::optional<Override> later =
-                        applyOverride((*list)[i], paths, instance, depth, roots)) {
+                        applyOverride(change, paths, instance, depth, roots)) {
                     deferred.push_back(std::move(*later));
                 }
-            }
+            });
         }
         for (Override& change : deferred) {
             if (object(change.object).removed) {
@@ -432,17 +425,7 @@ class Parser {
     // Each {"type", "enabled", "fields"} changes the object's first component
     // of that type; a field keeps its place among the component's fields.
     void overrideComponents(const json& change, int target, const std::string& path) {
-        auto list = change.find("components");
-        if (list == change.end()) {
-            return;
-        }
-        Step step(context_, "components");
-        if (!list->is_array()) {
-            context_.fail("expected an array");
-        }
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            Step element(context_, i);
-            const json& value = (*list)[i];
+        forEachElement(change, "components", [&](const json& value) {
             expectObject(value, context_, {"type", "enabled", "fields"});
             std::string typeName;
             const RegisteredType* type = readType(value, typeName);
@@ -469,7 +452,7 @@ class Parser {
                     fields.push_back(std::move(field));
                 }
             });
-        }
+        });
     }
 
     std::string where(int origin, const std::string& pointer) const {

@@ -51,7 +51,7 @@ class SdlBackEnd : public BackEnd {
     // be drawn.
     bool fontReady() const { return renderer_.fontReady(); }
     void pollInput(InputState* input) override { pump_.pump(input); }
-    bool quitRequested() const override { return pump_.closeRequested(); }
+    bool quitRequested() const override { return pump_.closeRequested() || sdlQuitPending(); }
     void render(World& world) override;
     double lap() override { return clock_.lap(); }
     void waitForNextFrame() override { clock_.waitForNextFrame(pump_, video_.refreshSeconds()); }
