@@ -19,8 +19,11 @@ struct AudioSettings {
     // Used when the device does not say its own rate.
     int frequency = 44100;
     // Frames the device plays per callback: the time a started clip can wait
-    // before it is heard is about this much.
-    int chunkSamples = 256;
+    // before it is heard is about this much, and the sound server runs dry
+    // when the mixer is late by more. 512 frames (about 11 ms) keep a tap's
+    // sound within 20 ms and ride out most scheduling delays; 256 left gaps
+    // of silence about once a second under a desktop's sound server.
+    int chunkSamples = 512;
     // Enough that overlapping one-shots never cut each other off.
     int mixingChannels = 32;
 };
