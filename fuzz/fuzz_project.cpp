@@ -14,13 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace beatpad;
     static ScopedLogSink quiet([](LogLevel, std::string_view) {});
     ProjectSettings settings;
+    AdvertisingSection advertising;
+    ProjectSection* sections[] = {&advertising};
     try {
         settings = parseProjectSettings(std::string_view(reinterpret_cast<const char*>(data), size),
-                                        fuzz::shippedAssets());
+                                        fuzz::shippedAssets(), sections);
     } catch (const SceneDataError&) {
         return 0;
     }
-    fuzz::HeadlessApp app(settings, fuzz::shippedAssets());
+    fuzz::HeadlessApp app(settings, fuzz::shippedAssets(), advertising.settings);
     World& world = app.world();
     if (!settings.buildList.empty() && world.scenes().loadNow(0)) {
         app.runLongFrames();

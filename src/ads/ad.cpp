@@ -1,6 +1,6 @@
 #include "ads/ad.h"
 
-#include "ads/advertising_game_id.h"
+#include "ads/advertising_settings.h"
 #include "platform/log.h"
 #include "platform/preferences_store.h"
 #include "platform/world.h"
@@ -12,10 +12,11 @@ constexpr const char* kShowAdKey = "ShowAD";
 
 }  // namespace
 
-AD::AD()
-    : _gameId(advertisingGameId()),
-      _bannerPlacement("Banner_Android"),
-      _interstitialPlacement("Interstitial_Android") {}
+AD::AD() : _bannerPlacement("Banner_Android"), _interstitialPlacement("Interstitial_Android") {}
+
+void AD::onCreate() {
+    _gameId = advertisingSettingsOf(world()).gameId;
+}
 
 void AD::onStart() {
     AdvertisingService& service = advertisingOf(world());

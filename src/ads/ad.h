@@ -18,6 +18,7 @@ class AD : public Component, public AdvertisingListener {
     bool IsTest = false;
     std::int32_t ad = 0;
 
+    void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 

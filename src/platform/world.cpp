@@ -282,6 +282,7 @@ void World::reserveClones(const SceneObject& original, std::size_t count) {
         }
     }
     startQueue_.reserve(startQueue_.size() + starts * count);
+    compactRenderables();
     renderables_.reserve(renderables_.size() + renderables * count);
     // Tearing the copies down later gathers them in this list. Filled once
     // here, so that its pages are mapped before a teardown writes to them.
@@ -606,6 +607,8 @@ void World::runFrame(double realDeltaSeconds) {
 
     destroyMarked();
     loadedBeforeFrame_ = scenes_.performPendingLoad();
+    // Whether or not anything was drawn, what went leaves no holes behind.
+    compactRenderables();
 }
 
 void World::setTimeScale(float scale) {
@@ -671,6 +674,11 @@ void World::removeCamera(Camera& camera) {
 }
 
 void World::addRenderable(Renderable& renderable) {
+    // Holes fill up the list only to its own length again before they go, so
+    // it never holds more than twice what is drawn.
+    if (renderableHoles_ != 0 && renderableHoles_ * 2 >= renderables_.size()) {
+        compactRenderables();
+    }
     renderable.renderSlot_ = static_cast<std::int32_t>(renderables_.size());
     renderables_.push_back(&renderable);
 }
@@ -679,23 +687,28 @@ void World::removeRenderable(Renderable& renderable) {
     if (renderable.renderSlot_ >= 0) {
         renderables_[static_cast<std::size_t>(renderable.renderSlot_)] = nullptr;
         renderable.renderSlot_ = -1;
-        renderablesDirty_ = true;
+        ++renderableHoles_;
     }
 }
 
 const std::vector<Renderable*>& World::renderables() {
-    if (renderablesDirty_) {
-        std::size_t out = 0;
-        for (Renderable* r : renderables_) {
-            if (r != nullptr) {
-                r->renderSlot_ = static_cast<std::int32_t>(out);
-                renderables_[out++] = r;
-            }
-        }
-        renderables_.resize(out);
-        renderablesDirty_ = false;
-    }
+    compactRenderables();
     return renderables_;
+}
+
+void World::compactRenderables() {
+    if (renderableHoles_ == 0) {
+        return;
+    }
+    std::size_t out = 0;
+    for (Renderable* r : renderables_) {
+        if (r != nullptr) {
+            r->renderSlot_ = static_cast<std::int32_t>(out);
+            renderables_[out++] = r;
+        }
+    }
+    renderables_.resize(out);
+    renderableHoles_ = 0;
 }
 
 }  // namespace beatpad

@@ -1,13 +1,12 @@
 #include "ads/ad.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ads/advertising_game_id.h"
+#include "ads/advertising_settings.h"
 #include "platform/memory_preferences_store.h"
 #include "platform/world.h"
 #include "support/captured_log.h"
@@ -25,6 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 struct AdFixture {
     explicit AdFixture(MemoryPreferencesStore::Values stored = {}) : preferences(stored) {
         provideAdvertising(world, service);
+        provideAdvertisingSettings(world, settings);
         world.setPreferences(preferences);
         ad = &world.createObject("GameManager")->addComponent<AD>();
     }
@@ -42,14 +42,13 @@ struct AdFixture {
     }
 
     FakeAdvertising service;
+    AdvertisingSettings settings{.gameId = "project-game", .placements = {}};
     MemoryPreferencesStore preferences;
     World world;
     AD* ad = nullptr;
 };
 
 TEST(AdStart, RegistersAsListenerBeforeInitialisingWithTheGameIdAndTestFlag) {
-    setProjectAdvertisingGameId("project-game");
-    unsetenv("BEATPAD_AD_GAME_ID");
     AdFixture f;
     f.ad->IsTest = true;
     f.world.runFrame(kFrame);
@@ -58,13 +57,13 @@ TEST(AdStart, RegistersAsListenerBeforeInitialisingWithTheGameIdAndTestFlag) {
     EXPECT_EQ(f.service.listeners[0], f.ad);
 }
 
-TEST(AdStart, TheEnvironmentOverridesTheProjectsGameId) {
-    setProjectAdvertisingGameId("project-game");
-    setenv("BEATPAD_AD_GAME_ID", "from-environment", 1);
+TEST(AdStart, TakesTheGameIdOfItsOwnWorld) {
     AdFixture f;
-    unsetenv("BEATPAD_AD_GAME_ID");
-    f.world.runFrame(kFrame);
-    EXPECT_EQ(f.service.calls, (Calls{"addListener", "initialise from-environment live"}));
+    World other;
+    provideAdvertising(other, f.service);
+    other.createObject("GameManager")->addComponent<AD>();
+    other.runFrame(kFrame);
+    EXPECT_EQ(f.service.calls, (Calls{"addListener", "initialise  live"}));
 }
 
 TEST(AdLifecycle, DestroyingTheObjectUnregistersTheListener) {

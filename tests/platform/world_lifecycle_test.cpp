@@ -498,5 +498,31 @@ TEST(WorldDestroy, TreeObjectMovedToASurvivorByAHandlerStillGoesAndLeavesNoChild
     EXPECT_EQ(world.objectCount(), 1u);
 }
 
+// A world whose list of what to draw is never read, as while its window is
+// hidden, still lets go of the slots of what went, whether it went at the end
+// of a frame or was hidden within one: grids come and go two hundred times and
+// the list keeps to about what one grid needs.
+TEST(WorldRenderables, ListKeepsItsSizeWhileNothingIsDrawn) {
+    constexpr int kPerGrid = 50;
+    World world;
+    SpriteRenderer& kept = world.createObject("kept")->addComponent<SpriteRenderer>();
+    for (int round = 0; round < 200; ++round) {
+        ObjectRef grid = world.createObject("grid");
+        for (int i = 0; i < kPerGrid; ++i) {
+            ObjectRef block = world.createObject("block", &grid->transform());
+            block->addComponent<SpriteRenderer>();
+            if (round % 2 == 1) {
+                block->setActive(false);
+            }
+        }
+        world.runFrame(kFrame);
+        world.destroy(grid);
+        world.runFrame(kFrame);
+    }
+    const std::vector<Renderable*>& list = world.renderables();
+    EXPECT_EQ(list, std::vector<Renderable*>{&kept});
+    EXPECT_LE(list.capacity(), 4u * kPerGrid);
+}
+
 }  // namespace
 }  // namespace beatpad

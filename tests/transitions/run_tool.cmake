@@ -4,6 +4,7 @@
 #   EXPECTED_STDOUT  file that standard output must equal (optional)
 #   EXPECTED_STDERR  file that standard error must equal (optional)
 #   STDOUT_MATCHES   regular expressions, separated by "|", that standard output must match
+#   STDERR_MATCHES   a regular expression that standard error must match
 #   EXPECTED_STATUS  exit status, 0 unless given; 2 also requires a usage text on standard error
 #   USAGE            how that usage text starts, "usage: beatpad-transitions" unless given
 string(REPLACE "|" ";" arguments "${ARGS}")
@@ -42,4 +43,7 @@ if(DEFINED STDOUT_MATCHES)
       message(FATAL_ERROR "stdout does not match '${pattern}':\n${out}")
     endif()
   endforeach()
+endif()
+if(DEFINED STDERR_MATCHES AND NOT err MATCHES "${STDERR_MATCHES}")
+  message(FATAL_ERROR "stderr does not match '${STDERR_MATCHES}':\n${err}")
 endif()

@@ -58,7 +58,7 @@ void saveContactSheet(const std::vector<ContactSheetEntry>& entries,
     if (entries.empty()) {
         throw std::runtime_error("a contact sheet needs at least one picture");
     }
-    const glm::ivec2 size = entries.front().recording->size;
+    const glm::ivec2 size = entries.front().size;
     const int cellWidth = size.x / 2;
     const int cellHeight = size.y / 2;
     const int rows = (static_cast<int>(entries.size()) + kColumns - 1) / kColumns;
@@ -79,7 +79,6 @@ void saveContactSheet(const std::vector<ContactSheetEntry>& entries,
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> fontOwner(font, TTF_CloseFont);
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const TransitionRecording& recording = *entries[i].recording;
         const int left = kPadding + static_cast<int>(i % kColumns) * (cellWidth + kPadding);
         const int top =
             kPadding + static_cast<int>(i / kColumns) * (cellHeight + kCaptionHeight + kPadding);
@@ -93,8 +92,7 @@ void saveContactSheet(const std::vector<ContactSheetEntry>& entries,
                               caption->h};
         SDL_BlitSurface(caption.get(), nullptr, sheet.get(), &captionPlace);
 
-        std::vector<std::uint8_t> half =
-            halve(recording.frames.at(recording.midProgressFrame), recording.size);
+        std::vector<std::uint8_t> half = halve(entries[i].frame, size);
         Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(half.data(), cellWidth, cellHeight, 24,
                                                            cellWidth * 3, SDL_PIXELFORMAT_RGB24));
         if (!picture) {

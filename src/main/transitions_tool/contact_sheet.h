@@ -1,20 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include "transition_recording.h"
 
 namespace beatpad {
 
 struct ContactSheetEntry {
     std::string caption;
-    const TransitionRecording* recording;
+    glm::ivec2 size{0, 0};
+    // Three bytes a pixel, top row first.
+    std::vector<std::uint8_t> frame;
 };
 
-// One PNG of every recording's mid-progress frame at half size, three to a
-// row, each under its caption. Throws std::runtime_error when the picture
+// One PNG of every entry's frame at half size, three to a row, each under its
+// caption; every frame has the first one's size. Throws std::runtime_error when the picture
 // cannot be made or written. Needs SDL with its image and font libraries.
 void saveContactSheet(const std::vector<ContactSheetEntry>& entries,
                       const std::filesystem::path& path);

@@ -5,7 +5,7 @@
 namespace beatpad {
 
 void expectObject(const nlohmann::json& value, SceneReadContext& context,
-                  std::initializer_list<std::string_view> known) {
+                  std::span<const std::string_view> known) {
     if (!value.is_object()) {
         context.fail("expected an object");
     }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string_view>
 
 #include "platform/scene_data/field_codec.h"
@@ -11,7 +12,11 @@ namespace beatpad {
 // Fails unless value is an object whose keys are all among known: a key that
 // is misspelt would otherwise be ignored without a word.
 void expectObject(const nlohmann::json& value, SceneReadContext& context,
-                  std::initializer_list<std::string_view> known);
+                  std::span<const std::string_view> known);
+inline void expectObject(const nlohmann::json& value, SceneReadContext& context,
+                         std::initializer_list<std::string_view> known) {
+    expectObject(value, context, std::span<const std::string_view>(known.begin(), known.size()));
+}
 
 // Reads object[key] into target when the key is there; false when it is not.
 template <class V>

@@ -1,7 +1,6 @@
 #include "platform/scene_data/project_settings.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 
 #include "platform/scene_data/asset_path.h"
@@ -121,17 +120,15 @@ void readBuildList(const nlohmann::json& project, const std::filesystem::path& a
     }
 }
 
-void readAdvertising(const nlohmann::json& project, ProjectSettings& settings,
-                     SceneReadContext& context) {
-    auto it = project.find("advertising");
-    if (it == project.end()) {
-        return;
+void readSections(const nlohmann::json& project, ProjectSections sections,
+                  SceneReadContext& context) {
+    for (ProjectSection* section : sections) {
+        auto it = project.find(section->key());
+        if (it != project.end()) {
+            SceneReadContext::Step step(context, section->key());
+            section->read(*it, context);
+        }
     }
-    SceneReadContext::Step step(context, "advertising");
-    expectObject(*it, context, {"gameId", "testMode", "placements"});
-    readMember(*it, "gameId", settings.advertising.gameId, context);
-    readMember(*it, "testMode", settings.advertising.testMode, context);
-    readMember(*it, "placements", settings.advertising.placements, context);
 }
 
 void readFont(const nlohmann::json& project, const std::filesystem::path& assetsRoot,
@@ -172,14 +169,17 @@ WorldSettings ProjectSettings::worldSettings() const {
     return world;
 }
 
-ProjectSettings parseProjectSettings(std::string_view text,
-                                     const std::filesystem::path& assetsRoot) {
+ProjectSettings parseProjectSettings(std::string_view text, const std::filesystem::path& assetsRoot,
+                                     ProjectSections sections) {
     nlohmann::json project = parseJsonDocument(text);
     NoAssets assets;
     SceneReadContext context(assets, assetsRoot);
-    expectObject(project, context,
-                 {"window", "fixedStep", "pixelsPerUnit", "font", "sortingLayers", "buildList",
-                  "advertising"});
+    std::vector<std::string_view> known{"window", "fixedStep",     "pixelsPerUnit",
+                                        "font",   "sortingLayers", "buildList"};
+    for (const ProjectSection* section : sections) {
+        known.push_back(section->key());
+    }
+    expectObject(project, context, known);
     ProjectSettings settings;
     readWindow(project, settings, context);
     readFixedStep(project, settings, context);
@@ -187,24 +187,18 @@ ProjectSettings parseProjectSettings(std::string_view text,
     readFont(project, assetsRoot, settings, context);
     readSortingLayers(project, settings, context);
     readBuildList(project, assetsRoot, settings, context);
-    readAdvertising(project, settings, context);
+    readSections(project, sections, context);
     return settings;
 }
 
-ProjectSettings loadProjectSettings(const std::filesystem::path& assetsRoot) {
+ProjectSettings loadProjectSettings(const std::filesystem::path& assetsRoot,
+                                    ProjectSections sections) {
     try {
-        return parseProjectSettings(readTextFile(assetsRoot / "project.json"), assetsRoot);
+        return parseProjectSettings(readTextFile(assetsRoot / "project.json"), assetsRoot,
+                                    sections);
     } catch (const SceneDataError& e) {
         throw ProjectSettingsError(locatedMessage("project.json", e));
     }
-}
-
-std::optional<std::string> advertisingGameIdOverride() {
-    const char* value = std::getenv(kAdvertisingGameIdVariable);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    return std::string(value);
 }
 
 }  // namespace beatpad

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,12 +15,6 @@ namespace beatpad {
 struct SceneEntry {
     std::string name;
     std::string file;  // relative to the assets folder
-};
-
-struct AdvertisingSettings {
-    std::string gameId;
-    bool testMode = true;
-    std::vector<std::string> placements;
 };
 
 // A window's side fits the largest texture that renderers commonly make. The
@@ -39,7 +34,6 @@ struct ProjectSettings {
     float pixelsPerUnit = 100.0f;
     std::vector<std::string> sortingLayers{"Default"};  // the last is drawn on top
     std::vector<SceneEntry> buildList;                  // in build index order
-    AdvertisingSettings advertising;
     std::filesystem::path fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     const SceneEntry* scene(std::string_view name) const;
@@ -51,18 +45,28 @@ class ProjectSettingsError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Reads project.json from the assets folder. Throws ProjectSettingsError whose
-// text names the file and the JSON pointer of the bad value:
-//   project.json:/buildList/1/file: expected a string
-ProjectSettings loadProjectSettings(const std::filesystem::path& assetsRoot);
-// The same from text; throws SceneDataError.
-ProjectSettings parseProjectSettings(std::string_view text,
-                                     const std::filesystem::path& assetsRoot);
+class SceneReadContext;
 
-// The environment variable that overrides advertising.gameId, so a build can
-// be given its identifier without editing the assets.
-inline constexpr const char* kAdvertisingGameIdVariable = "BEATPAD_AD_GAME_ID";
-// Its value when it is set and not empty.
-std::optional<std::string> advertisingGameIdOverride();
+// A top-level key of project.json that a layer above the engine owns. The
+// engine knows the key only through the section, which reads its value.
+class ProjectSection {
+  public:
+    virtual ~ProjectSection() = default;
+    virtual std::string_view key() const = 0;
+    // Called when the file holds the key, with the context at its pointer;
+    // fails through the context as the engine's own keys do.
+    virtual void read(const nlohmann::json& value, SceneReadContext& context) = 0;
+};
+using ProjectSections = std::span<ProjectSection* const>;
+
+// Reads project.json from the assets folder, the given sections after the
+// engine's own keys; any other key is refused. Throws ProjectSettingsError
+// whose text names the file and the JSON pointer of the bad value:
+//   project.json:/buildList/1/file: expected a string
+ProjectSettings loadProjectSettings(const std::filesystem::path& assetsRoot,
+                                    ProjectSections sections = {});
+// The same from text; throws SceneDataError.
+ProjectSettings parseProjectSettings(std::string_view text, const std::filesystem::path& assetsRoot,
+                                     ProjectSections sections = {});
 
 }  // namespace beatpad

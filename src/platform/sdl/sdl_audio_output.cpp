@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
+#include "platform/file_operations.h"
 #include "platform/log.h"
+#include "platform/sdl/clip_header.h"
+#include "platform/sdl/output_device_state.h"
 
 namespace beatpad {
 namespace {
@@ -23,19 +27,8 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-// The length of a WAV file's sound, read without an audio device.
-std::optional<float> measureWav(const std::filesystem::path& file) {
-    SDL_AudioSpec format;
-    Uint8* samples = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &format, &samples, &bytes) == nullptr) {
-        return std::nullopt;
-    }
-    SDL_FreeWAV(samples);
-    float bytesPerSecond =
-        static_cast<float>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-    return bytesPerSecond > 0.0f ? static_cast<float>(bytes) / bytesPerSecond : 0.0f;
-}
+// Chunks are decoded at the device's format.
+constexpr int kDecodedBytesPerSample = 2;
 
 }  // namespace
 
@@ -64,6 +57,7 @@ SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
     // limiter and the monitor always see signed 16-bit samples.
     Mix_SetPostMix(afterMix, this);
     open_ = true;
+    watchOutputDevice();
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -103,7 +97,7 @@ void SdlAudioOutput::setMasterVolume(float volume) {
 }
 
 void SdlAudioOutput::play(const AudioClip& clip, float volume) {
-    if (!open_ || clip.backendId < 0 ||
+    if (!open_ || !outputDeviceHeard() || clip.backendId < 0 ||
         static_cast<std::size_t>(clip.backendId) >= chunks_.size()) {
         return;
     }
@@ -117,25 +111,55 @@ void SdlAudioOutput::play(const AudioClip& clip, float volume) {
     Mix_PlayChannel(channel, chunks_[static_cast<std::size_t>(clip.backendId)], 0);
 }
 
-AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string assetPath) {
+AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string assetPath,
+                                   std::string* why) {
+    std::string problem;
+    AudioClipRef clip = decode(file, std::move(assetPath), problem);
+    if (!clip) {
+        log::error("cannot load the clip " + file.string() + ": " + problem);
+        if (why != nullptr) {
+            *why = std::move(problem);
+        }
+    }
+    return clip;
+}
+
+AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::string assetPath,
+                                    std::string& problem) {
+    FileRead read = readRegularFile(file, kAssetFileLimit);
+    if (!read.read()) {
+        problem = read.problem();
+        return nullptr;
+    }
+    const ClipHeader header = readClipHeader(
+        std::span(reinterpret_cast<const unsigned char*>(read.text.data()), read.text.size()));
+    if (!header.problem.empty()) {
+        problem = header.problem;
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->path = std::move(assetPath);
     if (!open_) {
-        std::optional<float> length = measureWav(file);
-        if (!length) {
-            log::error("cannot load the clip " + file.string() + ": " + SDL_GetError());
-            return nullptr;
-        }
-        clip->lengthSeconds = *length;
+        // Without a device nothing is decoded: the game only needs the length.
+        clip->lengthSeconds = static_cast<float>(header.seconds);
         return clip;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
     if (chunk == nullptr) {
-        log::error("cannot load the clip " + file.string() + ": " + Mix_GetError());
+        problem = Mix_GetError();
         return nullptr;
     }
-    float bytesPerSecond = static_cast<float>(frequency_) * outputChannels_ * 2;
-    clip->lengthSeconds = static_cast<float>(chunk->alen) / bytesPerSecond;
+    const double bytesPerSecond =
+        static_cast<double>(frequency_) * outputChannels_ * kDecodedBytesPerSample;
+    const double seconds = static_cast<double>(chunk->alen) / bytesPerSecond;
+    // A stream may hold more than its header said.
+    if (seconds > kMaximumClipSeconds) {
+        Mix_FreeChunk(chunk);
+        problem = clipTooLong(seconds);
+        return nullptr;
+    }
+    clip->lengthSeconds = static_cast<float>(seconds);
     clip->backendId = static_cast<int>(chunks_.size());
     chunks_.push_back(chunk);
     return clip;

@@ -53,9 +53,13 @@ class SdlAudioOutput : public AudioOutput {
     void setMasterVolume(float volume) override;
     void play(const AudioClip& clip, float volume) override;
 
-    // Reads a WAV file as the clip named assetPath; null after logging an
-    // error naming the file when it is missing or unreadable.
-    AudioClipRef load(const std::filesystem::path& file, std::string assetPath);
+    // Reads a WAV, Ogg or FLAC file as the clip named assetPath; null after
+    // logging an error naming the file when it is not a regular file, not of
+    // those kinds, unreadable, or longer than kMaximumClipSeconds (checked
+    // before it is decoded, from its header, and after); then why is set to
+    // the reason, when given.
+    AudioClipRef load(const std::filesystem::path& file, std::string assetPath,
+                      std::string* why = nullptr);
 
     MixMonitor& monitor() { return monitor_; }
     // Records the mixed output from now on into a WAV file in the device's
@@ -66,6 +70,9 @@ class SdlAudioOutput : public AudioOutput {
     bool finishRecording() { return monitor_.stopRecording(); }
 
   private:
+    AudioClipRef decode(const std::filesystem::path& file, std::string assetPath,
+                        std::string& problem);
+
     static void SDLCALL afterMix(void* output, Uint8* stream, int bytes);
 
     bool open_ = false;

@@ -53,6 +53,9 @@ class SdlRenderer {
     // The part of the view the last frame drew again.
     SDL_Rect lastDrawnArea() const { return lastDrawnArea_; }
 
+    // False when the labels' font could not be opened.
+    bool fontReady() const { return text_.fontReady(); }
+
   private:
     struct Entry {
         std::uint64_t key;

@@ -1,7 +1,8 @@
 #include "platform/scene_data/project_settings.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "platform/scene_data/scene_data_error.h"
+#include "platform/scene_data/scene_read_context.h"
 #include "platform/scene_manager.h"
 #include "support/temporary_directory.h"
 
@@ -24,7 +26,6 @@ TEST(ProjectSettings, MissingEntriesTakeTheirDefaults) {
     EXPECT_EQ(settings.sortingLayers, std::vector<std::string>{"Default"});
     EXPECT_TRUE(settings.buildList.empty());
     EXPECT_EQ(settings.fontPath, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    EXPECT_TRUE(settings.advertising.testMode);
 }
 
 TEST(ProjectSettings, ReadsAFullFile) {
@@ -35,9 +36,7 @@ TEST(ProjectSettings, ReadsAFullFile) {
         "font": "fonts/round.ttf",
         "sortingLayers": ["Default", "Pads", "Transition"],
         "buildList": [{"name": "Menu", "file": "scenes/menu.json"},
-                      {"name": "Pads", "file": "scenes/pads.json"}],
-        "advertising": {"gameId": "4711", "testMode": false,
-                        "placements": ["Banner_Android", "Interstitial_Android"]}
+                      {"name": "Pads", "file": "scenes/pads.json"}]
     })",
                                                     "/opt/game/assets");
     EXPECT_EQ(settings.windowWidth, 720);
@@ -49,10 +48,6 @@ TEST(ProjectSettings, ReadsAFullFile) {
     ASSERT_NE(settings.scene("Pads"), nullptr);
     EXPECT_EQ(settings.scene("Pads")->file, "scenes/pads.json");
     EXPECT_EQ(settings.scene("Options"), nullptr);
-    EXPECT_EQ(settings.advertising.gameId, "4711");
-    EXPECT_FALSE(settings.advertising.testMode);
-    EXPECT_EQ(settings.advertising.placements,
-              (std::vector<std::string>{"Banner_Android", "Interstitial_Android"}));
 
     WorldSettings world = settings.worldSettings();
     EXPECT_EQ(world.buildList, (std::vector<std::string>{"Menu", "Pads"}));
@@ -124,12 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "/buildList/1/name", "scene 'Menu' is listed twice"},
         BadProject{"SceneWithoutName", R"({"buildList": [{"name": "", "file": "a.json"}]})",
                    "/buildList/0/name", "a scene needs a name"},
-        BadProject{"GameIdNumber", R"({"advertising": {"gameId": 4711}})", "/advertising/gameId",
-                   "expected a string"},
-        BadProject{"TestModeAsString", R"({"advertising": {"testMode": "yes"}})",
-                   "/advertising/testMode", "expected true or false"},
-        BadProject{"AdvertisingUnknownKey", R"({"advertising": {"placement": []}})",
-                   "/advertising/placement", "unknown key 'placement'"},
         BadProject{"FontLeavingAssets", R"({"font": "../../etc/font.ttf"})", "/font",
                    "asset path leaves assets/"},
         BadProject{"ParseError", R"({"window": {"width": 540,})", "",
@@ -237,14 +226,49 @@ TEST(ProjectSettings, LoadErrorsNameTheFileAndLocation) {
     }
 }
 
-TEST(ProjectSettings, GameIdentifierOverrideComesFromTheEnvironment) {
-    ::unsetenv(kAdvertisingGameIdVariable);
-    EXPECT_EQ(advertisingGameIdOverride(), std::nullopt);
-    ::setenv(kAdvertisingGameIdVariable, "", 1);
-    EXPECT_EQ(advertisingGameIdOverride(), std::nullopt);
-    ::setenv(kAdvertisingGameIdVariable, "9001", 1);
-    EXPECT_EQ(advertisingGameIdOverride(), "9001");
-    ::unsetenv(kAdvertisingGameIdVariable);
+// A section that keeps the value it was given and refuses a string.
+class RecordingSection : public ProjectSection {
+  public:
+    std::string_view key() const override { return "extra"; }
+    void read(const nlohmann::json& value, SceneReadContext& context) override {
+        if (value.is_string()) {
+            context.fail("expected no string");
+        }
+        seen = value.dump();
+    }
+    std::string seen;
+};
+
+TEST(ProjectSettings, ASectionReadsItsOwnKeyWhichIsUnknownWithoutIt) {
+    RecordingSection section;
+    ProjectSection* sections[] = {&section};
+    parseProjectSettings(R"({"fixedStep": 0.01, "extra": {"a": [1]}})", {}, sections);
+    EXPECT_EQ(section.seen, R"({"a":[1]})");
+
+    RecordingSection absent;
+    ProjectSection* others[] = {&absent};
+    parseProjectSettings("{}", {}, others);
+    EXPECT_EQ(absent.seen, "");
+
+    struct Case {
+        const char* text;
+        bool withSection;
+        const char* pointer;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{R"({"extra": {}})", false, "/extra", "unknown key 'extra'"},
+             Case{R"({"extra": "x"})", true, "/extra", "expected no string"},
+         }) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseProjectSettings(c.text, {}, c.withSection ? sections : ProjectSections{});
+            ADD_FAILURE() << "accepted";
+        } catch (const SceneDataError& e) {
+            EXPECT_EQ(e.pointer(), c.pointer);
+            EXPECT_EQ(e.message(), c.message);
+        }
+    }
 }
 
 }  // namespace

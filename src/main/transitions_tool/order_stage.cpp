@@ -1,18 +1,10 @@
-#include "transition_recording.h"
-
-#include <SDL.h>
-
-#include <stdexcept>
-#include <string>
+#include "order_stage.h"
 
 #include "platform/camera.h"
 #include "platform/keyframed_curve.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/sdl_video.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "transitions/transition_block.h"
-#include "transitions/transition_order_base.h"
 #include "transitions/transitioner.h"
 
 namespace beatpad {
@@ -54,41 +46,17 @@ void addBackdrop(World& world) {
     }
 }
 
-class CapturingHooks : public FrameHooks {
-  public:
-    CapturingHooks(SdlVideo& video, SdlRenderer& renderer, TransitionRecording& recording)
-        : video_(video), renderer_(renderer), recording_(recording) {}
-
-    void render(World& world) override {
-        renderer_.draw(world);
-        auto& frame = recording_.frames.emplace_back(static_cast<std::size_t>(recording_.size.x) *
-                                                     recording_.size.y * 3);
-        if (SDL_RenderReadPixels(video_.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, frame.data(),
-                                 recording_.size.x * 3) != 0) {
-            throw std::runtime_error(std::string("cannot read the drawn frame: ") + SDL_GetError());
-        }
-    }
-
-  private:
-    SdlVideo& video_;
-    SdlRenderer& renderer_;
-    TransitionRecording& recording_;
-};
-
 }  // namespace
 
-TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionValues& options,
-                                     const RecordingSettings& settings, SdlVideo& video,
-                                     SdlRenderer& renderer) {
-    TransitionRecording recording;
-    recording.size = video.viewSize();
-
+OrderStage::OrderStage(const OrderKind& kind, const OrderOptionValues& options, TransitionType type,
+                       std::int32_t widthInBlocks, glm::ivec2 viewSize) {
     WorldSettings worldSettings;
     worldSettings.fixedStep = kFixedStep;
     worldSettings.sortingLayers = {"Default", "Transition"};
-    worldSettings.screenWidth = recording.size.x;
-    worldSettings.screenHeight = recording.size.y;
-    World world(worldSettings);
+    worldSettings.screenWidth = viewSize.x;
+    worldSettings.screenHeight = viewSize.y;
+    world_ = std::make_unique<World>(worldSettings);
+    World& world = *world_;
 
     SceneObject& cameraObject = *world.createObject("Main Camera");
     cameraObject.transform().setLocalPosition({0.0f, 0.0f, -10.0f});
@@ -110,37 +78,18 @@ TransitionRecording recordTransition(const OrderKind& kind, const OrderOptionVal
     transitioner._transitionBlockPrefab = &block;
     transitioner._transitionOrderPrefab = &orderTemplate;
     transitioner._transitionBlockColor = kBlockColour;
-    transitioner._widthOfTransitionInBlocks = settings.widthInBlocks;
+    transitioner._widthOfTransitionInBlocks = widthInBlocks;
+    transitioner_ = &transitioner;
 
-    CapturingHooks hooks(video, renderer, recording);
-    world.setFrameHooks(&hooks);
-    if (settings.type == TransitionType::Out) {
+    if (type == TransitionType::Out) {
         transitioner.TransitionOutWithoutChangingScene();
     } else {
         transitioner.TransitionInWithoutChangingScene();
     }
-    // The grid, cloned from the template, holds the options as resolved.
-    if (const auto* grid = world.findActiveComponent<TransitionOrderBase>()) {
-        recording.resolvedOptions = describeOptions(kind, kind.valuesOf(*grid));
-    }
+}
 
-    // The grid is built at once; its progress starts at the first fixed step
-    // and its last blocks finish one animation time after progress 1.
-    const double frameTime = 1.0 / settings.framesPerSecond;
-    const double midProgress = kFixedStep + transitioner._transitionTime * 0.5;
-    const double end = kFixedStep + transitioner._transitionTime +
-                       transitioner._transitionBlockAnimationTime + 2 * kFixedStep;
-    bool midSeen = false;
-    while (world.time().now() < end) {
-        world.runFrame(frameTime);
-        if (!midSeen && world.time().now() >= midProgress) {
-            recording.midProgressFrame = recording.frames.size() - 1;
-            midSeen = true;
-        }
-    }
-    world.setFrameHooks(nullptr);
-    world.quit();
-    return recording;
+OrderStage::~OrderStage() {
+    world_->quit();
 }
 
 }  // namespace beatpad
