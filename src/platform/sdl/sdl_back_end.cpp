@@ -82,10 +82,15 @@ namespace {
 void ignoreUnlessAbsolute(const char* variable) {
     const char* value = std::getenv(variable);
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
-        log::warning(std::string(variable) + " is " +
-                     (*value == '\0' ? std::string("empty")
-                                     : "'" + cutLongWords(value) + "', not an absolute path") +
-                     ": taken as unset");
+        // Appended one by one: GCC 12 at -O2 sees a false overlap in
+        // "'" + std::string and stops a release build.
+        std::string what = std::string(variable).append(" is ");
+        if (*value == '\0') {
+            what.append("empty");
+        } else {
+            what.append("'").append(cutLongWords(value)).append("', not an absolute path");
+        }
+        log::warning(what.append(": taken as unset"));
         ::unsetenv(variable);
     }
 }
