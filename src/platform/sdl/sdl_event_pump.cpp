@@ -116,6 +116,9 @@ void SdlEventPump::handle(const SDL_Event& e, InputState* input) {
             closeRequested_ = true;
         }
     }
+    if (e.type == SDL_SYSWMEVENT) {
+        video_.noteSystemEvent(e);
+    }
     if (input == nullptr) {
         return;
     }
