@@ -17,14 +17,14 @@ void InputState::beginFrame(double nowSeconds) {
     pointerEvents_.clear();
 }
 
-void InputState::pressKey(KeyCode key) {
+void InputState::pressKey(KeyCode key, double secondsAgo) {
     std::size_t i = index(key);
     if (i == 0) {
         return;
     }
     if (!held_[i]) {
         down_[i] = true;
-        downAt_[i] = now_;
+        downAt_[i] = now_ - std::max(secondsAgo, 0.0);
     }
     held_[i] = true;
 }

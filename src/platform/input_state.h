@@ -34,7 +34,10 @@ class InputState {
   public:
     void beginFrame(double nowSeconds = 0.0);
 
-    void pressKey(KeyCode key);
+    // secondsAgo: how long before this frame the key went down, for a back
+    // end whose events waited in a queue (while the last frame was drawn, say),
+    // so that keys pressed together are still seen so.
+    void pressKey(KeyCode key, double secondsAgo = 0.0);
     void releaseKey(KeyCode key);
     // Positions in pixels from the top-left corner of the view. A pointer
     // that is already down does not go down again, and one that is not down

@@ -35,14 +35,17 @@ inline constexpr double kFrame = 1.0 / 60.0;
 struct KeyDriver : FrameHooks {
     std::vector<KeyCode> toPress;
     std::vector<KeyCode> toRelease;
+    // How long before the frame the keys to press went down.
+    double pressedSecondsAgo = 0.0;
 
     void pollInput(InputState& input) override {
         for (KeyCode k : toRelease) {
             input.releaseKey(k);
         }
         for (KeyCode k : toPress) {
-            input.pressKey(k);
+            input.pressKey(k, pressedSecondsAgo);
         }
+        pressedSecondsAgo = 0.0;
         toPress.clear();
         toRelease.clear();
     }

@@ -204,6 +204,9 @@ struct ChordCase {
     double apart;
     bool firstLetGo;
     bool resets;
+    // The second key's event waited this long for its frame (the frame
+    // before took that long to draw), and says so.
+    double secondWaited = 0.0;
 };
 
 void PrintTo(const ChordCase& c, std::ostream* os) {
@@ -223,7 +226,8 @@ TEST_P(ResetChordTiming, ResetsOnlyForKeysPressedTogether) {
     }
     f.world.runFrame(c.apart / 2.0);
     f.hold(c.second);
-    f.world.runFrame(c.apart / 2.0);
+    f.keys.pressedSecondsAgo = c.secondWaited;
+    f.world.runFrame(c.apart / 2.0 + c.secondWaited);
     f.run(0.2);
     if (c.resets) {
         EXPECT_TRUE(f.preferences.values().empty());
@@ -241,6 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChordCase{"ThirtyMillisecondsApart", KeyCode::X, KeyCode::Z, 0.03, false, true},
         ChordCase{"ZBeforeX", KeyCode::Z, KeyCode::X, 0.03, false, true},
         ChordCase{"JustInside", KeyCode::X, KeyCode::Z, 0.035, false, true},
+        ChordCase{"ThirtyApartTheSecondLateForItsFrame", KeyCode::X, KeyCode::Z, 0.03, false, true,
+                  0.025},
+        ChordCase{"OneHeldTheOtherLateForItsFrame", KeyCode::X, KeyCode::Z, 0.15, false, false,
+                  0.025},
         ChordCase{"OneHeldWhileTheOtherGoesDown", KeyCode::X, KeyCode::Z, 0.15, false, false},
         ChordCase{"JustTooFarApart", KeyCode::X, KeyCode::Z, 0.05, false, false},
         ChordCase{"FirstLetGoBeforeTheSecond", KeyCode::X, KeyCode::Z, 0.03, true, false},

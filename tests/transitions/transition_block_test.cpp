@@ -121,6 +121,86 @@ TEST_F(BlockTest, AlphaReplacesTheColoursAlphaOnly) {
     EXPECT_EQ(renderer->colour, (Colour{1.0f, 0.0f, 0.0f, 0.3f}));
 }
 
+// Blocks of one template share their curves and step together, so their
+// curves may be worked out once for all of them; a block that differs from
+// its neighbour in a single curve still shows its own.
+struct OneCurveApart {
+    const char* name;
+    KeyframedCurve TransitionBlock::*curve;
+    float twinValue;
+    // The channel's curve value as the block shows it (cell size 2, cell
+    // centre (3, -2), start angle 30 degrees).
+    float (*shown)(const TransitionBlock&);
+    float restingValue;
+};
+
+void PrintTo(const OneCurveApart& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BlocksOneCurveApart : public BlockTest,
+                            public ::testing::WithParamInterface<OneCurveApart> {};
+
+TEST_P(BlocksOneCurveApart, EachShowsItsOwnCurve) {
+    const OneCurveApart& c = GetParam();
+    SceneObject& other = *world.createObject("Twin");
+    other.transform().setLocalPosition(transform().localPosition());
+    other.transform().setLocalScale(transform().localScale());
+    other.transform().setLocalEulerAngles(transform().localEulerAngles());
+    other.addComponent<SpriteRenderer>().colour = renderer->colour;
+    TransitionBlock& twin = other.addComponent<TransitionBlock>();
+    twin._xScaleOverTime = block->_xScaleOverTime;
+    twin._yScaleOverTime = block->_yScaleOverTime;
+    twin._xPositionOverTime = block->_xPositionOverTime;
+    twin._yPositionOverTime = block->_yPositionOverTime;
+    twin._rotationOverTime = block->_rotationOverTime;
+    twin._alphaOverTime = block->_alphaOverTime;
+    twin.*c.curve = constant(c.twinValue);
+    twin._animationTime = block->_animationTime;
+    twin._skipEveryXBlockUpdates = 1;
+    twin._transitionType = block->_transitionType;
+
+    startByEngine();
+    EXPECT_NEAR(c.shown(*block), c.restingValue, 1e-4f) << "at the start";
+    EXPECT_NEAR(c.shown(twin), c.twinValue, 1e-4f) << "at the start";
+    block->StartTransition();
+    twin.StartTransition();
+    step(2);
+    EXPECT_NEAR(c.shown(*block), c.restingValue, 1e-4f) << "half way";
+    EXPECT_NEAR(c.shown(twin), c.twinValue, 1e-4f) << "half way";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, BlocksOneCurveApart,
+    ::testing::Values(
+        OneCurveApart{"XScale", &TransitionBlock::_xScaleOverTime, 0.5f,
+                      [](const TransitionBlock& b) { return b.transform().localScale().x / 2.0f; },
+                      1.0f},
+        OneCurveApart{"YScale", &TransitionBlock::_yScaleOverTime, 0.5f,
+                      [](const TransitionBlock& b) { return b.transform().localScale().y / 2.0f; },
+                      1.0f},
+        OneCurveApart{"XPosition", &TransitionBlock::_xPositionOverTime, 0.5f,
+                      [](const TransitionBlock& b) {
+                          return (b.transform().localPosition().x - 3.0f) / 2.0f;
+                      },
+                      0.0f},
+        OneCurveApart{"YPosition", &TransitionBlock::_yPositionOverTime, 0.5f,
+                      [](const TransitionBlock& b) {
+                          return (b.transform().localPosition().y + 2.0f) / 2.0f;
+                      },
+                      0.0f},
+        OneCurveApart{"Rotation", &TransitionBlock::_rotationOverTime, 0.125f,
+                      [](const TransitionBlock& b) {
+                          return (b.transform().localEulerAngles().z - 30.0f) / 360.0f;
+                      },
+                      0.0f},
+        OneCurveApart{"Alpha", &TransitionBlock::_alphaOverTime, 0.3f,
+                      [](const TransitionBlock& b) {
+                          return b.object().getComponent<SpriteRenderer>()->colour.a;
+                      },
+                      1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BlockTest, SwitchedOffChannelsAreNeverWritten) {
     block->_xScaleOverTime = line(0.0f, 1.0f);
     block->_xPositionOverTime = line(1.0f, 0.0f);

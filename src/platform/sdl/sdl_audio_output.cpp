@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/file_operations.h"
 #include "platform/log.h"
@@ -33,6 +35,8 @@ constexpr int kDecodedBytesPerSample = 2;
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
+    // Read when the device's stream is opened; a person's own setting wins.
+    ::setenv("PULSE_LATENCY_MSEC", std::to_string(settings.serverLatencyMilliseconds).c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warning(std::string("no audio device, running silently: ") + SDL_GetError());
         return;
@@ -112,7 +116,7 @@ void SdlAudioOutput::play(const AudioClip& clip, float volume) {
 }
 
 AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string assetPath,
-                                   std::string* why) {
+                                  std::string* why) {
     std::string problem;
     AudioClipRef clip = decode(file, std::move(assetPath), problem);
     if (!clip) {
@@ -144,8 +148,8 @@ AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::stri
         clip->lengthSeconds = static_cast<float>(header.seconds);
         return clip;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(
-        SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
     if (chunk == nullptr) {
         problem = Mix_GetError();
         return nullptr;

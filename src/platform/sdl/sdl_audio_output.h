@@ -21,6 +21,12 @@ struct AudioSettings {
     // Frames the device plays per callback: the time a started clip can wait
     // before it is heard is about this much.
     int chunkSamples = 256;
+    // How far ahead of the speaker a desktop's sound server is asked to keep
+    // the mix (through PULSE_LATENCY_MSEC, unless the environment already
+    // sets it). With only one chunk queued the server runs dry whenever the
+    // mixer is a few milliseconds late, and each time a gap of silence is
+    // heard; 15 ms hold under load and keep a tap's sound within 20 ms.
+    int serverLatencyMilliseconds = 15;
     // Enough that overlapping one-shots never cut each other off.
     int mixingChannels = 32;
 };

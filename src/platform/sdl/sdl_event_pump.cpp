@@ -14,6 +14,11 @@ glm::vec2 fingerInWindow(const SDL_TouchFingerEvent& finger, glm::ivec2 window) 
     return glm::vec2(finger.x, finger.y) * glm::vec2(window);
 }
 
+// How long ago SDL took in an event stamped with its tick count.
+double secondsSince(Uint32 ticks) {
+    return static_cast<double>(SDL_GetTicks() - ticks) / 1000.0;
+}
+
 bool isPress(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -111,6 +116,9 @@ void SdlEventPump::handle(const SDL_Event& e, InputState* input) {
             closeRequested_ = true;
         }
     }
+    if (e.type == SDL_SYSWMEVENT) {
+        video_.noteSystemEvent(e);
+    }
     if (input == nullptr) {
         return;
     }
@@ -155,7 +163,7 @@ void SdlEventPump::handle(const SDL_Event& e, InputState* input) {
             if (e.key.repeat == 0) {
                 KeyCode code = keyCodeFromSdl(e.key.keysym.sym);
                 if (e.type == SDL_KEYDOWN) {
-                    input->pressKey(code);
+                    input->pressKey(code, secondsSince(e.key.timestamp));
                 } else {
                     input->releaseKey(code);
                 }

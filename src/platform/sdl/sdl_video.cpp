@@ -102,6 +102,7 @@ void SdlVideo::openWindow(const VideoSettings& settings) {
         SDL_DestroyWindow(window_);
         fail("cannot make a renderer for the window");
     }
+    cover_.watch(window_);
     vsync_ = SDL_RenderSetVSync(renderer_, 1) == 0;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -251,7 +252,13 @@ bool SdlVideo::shown() const {
         return true;
     }
     Uint32 flags = SDL_GetWindowFlags(window_);
-    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0 && !cover_.covered();
+}
+
+void SdlVideo::noteSystemEvent(const SDL_Event& event) {
+    if (cover_.note(event)) {
+        redraw_ = true;
+    }
 }
 
 void SdlVideo::noteWindowEvent(const SDL_WindowEvent& event) {

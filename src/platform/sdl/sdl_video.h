@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdl/view_layout.h"
+#include "platform/sdl/window_cover.h"
 
 namespace beatpad {
 
@@ -53,8 +54,11 @@ class SdlVideo {
     // headless.
     void present(SDL_Color bars = {0, 0, 0, 255});
 
-    // False while the window is hidden or minimised: nothing needs drawing.
+    // False while the window is hidden, minimised or, where the window system
+    // tells, wholly under other windows: nothing needs drawing.
     bool shown() const;
+    // An event of the window system itself (SDL_SYSWMEVENT).
+    void noteSystemEvent(const SDL_Event& event);
     // A window event that changes what the window shows beyond the view's
     // content (exposed, resized, restored).
     void noteWindowEvent(const SDL_WindowEvent& event);
@@ -90,6 +94,7 @@ class SdlVideo {
     ViewLayout layout_;
     bool vsync_ = false;
     bool redraw_ = true;
+    WindowCover cover_;
 };
 
 }  // namespace beatpad

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -99,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(AudioOutput, LoudnessTest,
                                            Loudness{"ClipMuted", 1.0f, 0.0f, 1, 0.0f},
                                            Loudness{"TwoAtOnceAddUp", 1.0f, 1.0f, 2, 0.5f},
                                            // Eight at once would be twice full scale.
-                                           Loudness{"EightAtOnceHeldUnderTheCeiling", 1.0f, 1.0f,
-                                                    8, 0.891f}),
+                                           Loudness{"EightAtOnceHeldUnderTheCeiling", 1.0f, 1.0f, 8,
+                                                    0.891f}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(AudioFixture, OverlappingPlaysDoNotCutEachOther) {
@@ -156,6 +157,22 @@ TEST(AudioOutput, WithoutADeviceWarnsAndStaysSilent) {
     EXPECT_NEAR(tone->lengthSeconds, 0.5f, 0.01f);
     output.setMasterVolume(0.5f);
     output.play(*tone, 1.0f);
+}
+
+TEST(AudioOutput, AsksTheSoundServerForItsLeadUnlessTheEnvironmentDoes) {
+    SdlSystem system{true};
+    ::unsetenv("PULSE_LATENCY_MSEC");
+    {
+        SdlAudioOutput output(AudioSettings{.serverLatencyMilliseconds = 15});
+        ASSERT_NE(std::getenv("PULSE_LATENCY_MSEC"), nullptr);
+        EXPECT_STREQ(std::getenv("PULSE_LATENCY_MSEC"), "15");
+    }
+    ::setenv("PULSE_LATENCY_MSEC", "40", 1);
+    {
+        SdlAudioOutput output(AudioSettings{.serverLatencyMilliseconds = 15});
+        EXPECT_STREQ(std::getenv("PULSE_LATENCY_MSEC"), "40") << "a person's own setting wins";
+    }
+    ::unsetenv("PULSE_LATENCY_MSEC");
 }
 
 }  // namespace

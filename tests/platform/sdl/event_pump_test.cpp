@@ -96,5 +96,39 @@ TEST(EventPump, EachFingerIsAPointerOfItsOwnAndTwoThumbsPlayTwoPads) {
         << "a thumb lifted and put down again plays again while the other lets go";
 }
 
+struct KeyMapping {
+    SDL_Keycode sdl;
+    KeyCode engine;
+};
+
+TEST(EventPump, KeysReachTheInputAsTheEnginesKeys) {
+    const KeyMapping mappings[] = {
+        {SDLK_UP, KeyCode::Up},       {SDLK_DOWN, KeyCode::Down},
+        {SDLK_LEFT, KeyCode::Left},   {SDLK_RIGHT, KeyCode::Right},
+        {SDLK_a, KeyCode::A},         {SDLK_x, KeyCode::X},
+        {SDLK_z, KeyCode::Z},         {SDLK_0, KeyCode::Digit0},
+        {SDLK_9, KeyCode::Digit9},    {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_SPACE, KeyCode::Space}, {SDLK_RETURN, KeyCode::Return},
+        {SDLK_F1, KeyCode::None},     {SDLK_LSHIFT, KeyCode::None},
+    };
+    TouchedPads s;
+    for (const KeyMapping& m : mappings) {
+        EXPECT_EQ(keyCodeFromSdl(m.sdl), m.engine) << SDL_GetKeyName(m.sdl);
+        if (m.engine == KeyCode::None) {
+            continue;
+        }
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = m.sdl;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        s.frame();
+        EXPECT_TRUE(s.world.input().wentDown(m.engine)) << SDL_GetKeyName(m.sdl);
+        e.type = SDL_KEYUP;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        s.frame();
+        EXPECT_FALSE(s.world.input().isHeld(m.engine)) << SDL_GetKeyName(m.sdl);
+    }
+}
+
 }  // namespace
 }  // namespace beatpad
