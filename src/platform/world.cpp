@@ -564,13 +564,19 @@ void World::runFrame(double realDeltaSeconds) {
     ++time_.frameCount;
     trace_.setFrame(time_.frameCount);
     double real = std::clamp(realDeltaSeconds, 0.0, time_.maximumFrameDelta);
+    // The time a scene load took between the frames is not the game's: the
+    // new scene's motion starts with one step, not a jump of the load's length.
+    if (loadedBeforeFrame_) {
+        real = std::min(real, time_.fixedStep);
+        loadedBeforeFrame_ = false;
+    }
     double scaled = real * static_cast<double>(time_.timeScale);
     time_.unscaledFrameDelta = static_cast<float>(real);
     time_.frameDelta = static_cast<float>(scaled);
     time_.unscaledTime += real;
     time_.time += scaled;
 
-    input_->beginFrame();
+    input_->beginFrame(time_.unscaledTime);
     if (hooks_ != nullptr) {
         hooks_->pollInput(*input_);
     }
@@ -600,7 +606,7 @@ void World::runFrame(double realDeltaSeconds) {
     }
 
     destroyMarked();
-    scenes_.performPendingLoad();
+    loadedBeforeFrame_ = scenes_.performPendingLoad();
     // Whether or not anything was drawn, what went leaves no holes behind.
     compactRenderables();
 }

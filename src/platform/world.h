@@ -244,6 +244,7 @@ class World {
     PreferencesStore* preferences_;
     WorldServices services_;
     bool quit_ = false;
+    bool loadedBeforeFrame_ = false;
 };
 
 // Makes a world the current one for the lifetime of the scope, and restores

@@ -243,6 +243,24 @@ TEST(WorldLifecycle, ObjectsOfTheLastSceneOfTheLongestBuildListKnowTheirScene) {
     EXPECT_EQ(world.scenes().buildList().size(), 32768u) << "a refused list changes nothing";
 }
 
+// A load runs between two frames; the long real delta of the frame after it
+// holds the load's time, which the new scene's motion should not jump by.
+TEST(WorldLifecycle, TheFrameAfterALoadAdvancesByOneFixedStepAtMost) {
+    SceneFixture f;
+    f.source.add("First", [](World&) {});
+    f.source.add("Second", [](World&) {});
+    ASSERT_TRUE(f.world.scenes().loadNow(0));
+    f.world.runFrame(0.01);
+    f.world.scenes().load(1);
+    f.world.runFrame(0.01);
+    const double beforeLoadedFrame = f.world.time().time;
+    f.world.runFrame(0.08);
+    EXPECT_DOUBLE_EQ(f.world.time().time - beforeLoadedFrame, f.world.time().fixedStep);
+    f.world.runFrame(0.08);
+    EXPECT_NEAR(f.world.time().time - beforeLoadedFrame, f.world.time().fixedStep + 0.08, 1e-9)
+        << "only the first frame after the load is held back";
+}
+
 TEST(WorldLifecycle, QuitRunsQuitHandlersAndSavesPreferences) {
     World world;
     Journal journal;
