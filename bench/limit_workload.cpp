@@ -1,10 +1,10 @@
 #include "limit_workload.h"
 
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -26,12 +26,18 @@ bool differs(float a, float b) {
     return !(std::abs(a - b) < std::numeric_limits<float>::denorm_min());
 }
 
-// `value` where changed, else `old`. Written with masks, as a conditional
-// store would not vectorise without masked stores.
-float chosen(bool changed, float value, float old) {
-    const std::uint32_t take = 0u - static_cast<std::uint32_t>(changed);
-    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(value) & take) |
-                                (std::bit_cast<std::uint32_t>(old) & ~take));
+// `value` where changed (1), else `old` (0). Written with masks, as a
+// conditional store would not vectorise without masked stores.
+float chosen(std::uint32_t changed, float value, float old) {
+    const std::uint32_t take = 0u - changed;
+    std::uint32_t valueBits = 0;
+    std::uint32_t oldBits = 0;
+    std::memcpy(&valueBits, &value, sizeof value);
+    std::memcpy(&oldBits, &old, sizeof old);
+    const std::uint32_t bits = (valueBits & take) | (oldBits & ~take);
+    float result = 0.0f;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
 }
 
 // A value the whole group shares, with what was last written of it: one
@@ -113,13 +119,17 @@ class Limit {
         const float sx = kWorkloadBlockSize * curves_.scale.evaluate(t);
         const float sy = kWorkloadBlockSize * curves_.scale.evaluate(t);
         // Both are tested, as a block tests both before it writes its scale.
-        if (scaleXShared_.changes(sx) | scaleYShared_.changes(sy)) {
+        const bool xChanged = scaleXShared_.changes(sx);
+        const bool yChanged = scaleYShared_.changes(sy);
+        if (xChanged || yChanged) {
             fill(scaleX_, sx);
             fill(scaleY_, sy);
         }
         const float dx = curves_.position.evaluate(t) * kWorkloadBlockSize;
         const float dy = curves_.position.evaluate(t) * kWorkloadBlockSize;
-        if (offsetX_.changes(dx) | offsetY_.changes(dy)) {
+        const bool dxChanged = offsetX_.changes(dx);
+        const bool dyChanged = offsetY_.changes(dy);
+        if (dxChanged || dyChanged) {
             writePositions(dx, dy);
         }
         const float degrees = curves_.rotation.evaluate(t) * 360.0f;
@@ -150,7 +160,8 @@ class Limit {
         for (std::size_t i = 0; i < n_; ++i) {
             const float px = startX[i] + dx;
             const float py = startY[i] + dy;
-            const bool changed = first | differs(px, x[i]) | differs(py, y[i]);
+            const std::uint32_t changed = std::uint32_t{first} | std::uint32_t{differs(px, x[i])} |
+                                          std::uint32_t{differs(py, y[i])};
             x[i] = chosen(changed, px, x[i]);
             y[i] = chosen(changed, py, y[i]);
         }
