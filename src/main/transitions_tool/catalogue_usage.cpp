@@ -47,8 +47,9 @@ std::string wrapped(std::string_view first, std::string_view text, std::size_t i
 std::string orderNamesUsage() {
     std::string names;
     for (const OrderKind& kind : orderCatalogue()) {
-        names += (names.empty() ? "" : " ") + std::string(kind.name) +
-                 (&kind == &orderCatalogue().back() ? "" : ",");
+        names.append(names.empty() ? "" : " ")
+            .append(kind.name)
+            .append(&kind == &orderCatalogue().back() ? "" : ",");
     }
     return wrapped("  NAME:", names, 8);
 }

@@ -82,10 +82,13 @@ namespace {
 void ignoreUnlessAbsolute(const char* variable) {
     const char* value = std::getenv(variable);
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
-        log::warning(std::string(variable) + " is " +
-                     (*value == '\0' ? std::string("empty")
-                                     : "'" + cutLongWords(value) + "', not an absolute path") +
-                     ": taken as unset");
+        std::string message = std::string(variable) + " is ";
+        if (*value == '\0') {
+            message += "empty";
+        } else {
+            message.append("'").append(cutLongWords(value)).append("', not an absolute path");
+        }
+        log::warning(message + ": taken as unset");
         ::unsetenv(variable);
     }
 }

@@ -33,7 +33,7 @@ std::string outline(const SceneObject& object) {
     std::string text = object.name();
     const auto& children = object.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        text += (i == 0 ? "(" : " ") + outline(children[i]->object());
+        text.append(i == 0 ? "(" : " ").append(outline(children[i]->object()));
     }
     return children.empty() ? text : text + ")";
 }
