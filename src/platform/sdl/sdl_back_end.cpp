@@ -82,13 +82,13 @@ namespace {
 void ignoreUnlessAbsolute(const char* variable) {
     const char* value = std::getenv(variable);
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
-        std::string message = std::string(variable) + " is ";
-        if (*value == '\0') {
-            message += "empty";
-        } else {
-            message.append("'").append(cutLongWords(value)).append("', not an absolute path");
+        std::string what = "empty";
+        if (*value != '\0') {
+            what = "'";
+            what += cutLongWords(value);
+            what += "', not an absolute path";
         }
-        log::warning(message + ": taken as unset");
+        log::warning(std::string(variable) + " is " + what + ": taken as unset");
         ::unsetenv(variable);
     }
 }
