@@ -30,12 +30,12 @@ void printEngine(int rep, int columns, int rows, const WorkloadResult& r) {
     const double blocks = static_cast<double>(columns) * rows;
     const double median = beatpad::bench::median(r.stepMicroseconds);
     std::printf(
-        "engine=beatpad rep=%d cols=%d rows=%d blocks=%d steps=%d setup_us=%.1f "
+        "engine=beatpad rep=%d cols=%d rows=%d blocks=%d steps=%d setup_us=%.1f setup_cpu_us=%.1f "
         "step_us_median=%.1f step_ns_per_block=%.2f step_us_max=%.1f teardown_us=%.1f "
         "allocs_per_block=%.3f heap_bytes_per_block=%.1f step_allocs=%llu peak_rss_kb=%ld "
         "check_mid=%.6f check_end=%.6f\n",
-        rep, columns, rows, columns * rows, r.steps, r.setupMicroseconds, median,
-        median * 1000.0 / blocks, beatpad::bench::maximum(r.stepMicroseconds),
+        rep, columns, rows, columns * rows, r.steps, r.setupMicroseconds, r.setupCpuMicroseconds,
+        median, median * 1000.0 / blocks, beatpad::bench::maximum(r.stepMicroseconds),
         r.teardownMicroseconds, static_cast<double>(r.setupAllocations) / blocks,
         static_cast<double>(r.setupBytes) / blocks,
         static_cast<unsigned long long>(r.stepAllocations), peakResidentKilobytes(), r.checkMid,

@@ -1,6 +1,7 @@
 #include "engine_workload.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "counting_allocator.h"
 #include "platform/camera.h"
@@ -77,9 +78,12 @@ WorkloadResult EngineWorkload::run(int columns, int rows) {
     const auto idleRoutines = world_.routines().runningCount();
 
     const HeapCounts beforeSetup = heapCounts();
+    const std::clock_t setupCpuStart = std::clock();
     const auto setupStart = Clock::now();
     grid.Setup(columns, rows, kWorkloadBlockSize, TransitionType::Out, *blockTemplate_, *camera_);
     result.setupMicroseconds = microsecondsSince(setupStart);
+    result.setupCpuMicroseconds =
+        1e6 * static_cast<double>(std::clock() - setupCpuStart) / CLOCKS_PER_SEC;
     runFrame();
     grid.SetPercent(1.0f);
     const HeapCounts afterSetup = heapCounts();

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -24,12 +26,40 @@ bool differs(float a, float b) {
     return !(std::abs(a - b) < std::numeric_limits<float>::denorm_min());
 }
 
-// One written value per block: what it holds and what was last written.
-struct Channel {
-    explicit Channel(std::size_t n, float initial) : value(n, initial), last(n, kNotWritten) {}
-    std::vector<float> value;
-    std::vector<float> last;
+// `value` where changed (1), else `old` (0). Written with masks, as a
+// conditional store would not vectorise without masked stores.
+float chosen(std::uint32_t changed, float value, float old) {
+    const std::uint32_t take = 0u - changed;
+    std::uint32_t valueBits = 0;
+    std::uint32_t oldBits = 0;
+    std::memcpy(&valueBits, &value, sizeof value);
+    std::memcpy(&oldBits, &old, sizeof old);
+    const std::uint32_t bits = (valueBits & take) | (oldBits & ~take);
+    float result = 0.0f;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
+
+// A value the whole group shares, with what was last written of it: one
+// change test per step for every block.
+struct Shared {
+    float last = kNotWritten;
+
+    bool changes(float value) {
+        if (!differs(value, last)) {
+            return false;
+        }
+        last = value;
+        return true;
+    }
 };
+
+void fill(std::vector<float>& values, float value) {
+    float* __restrict out = values.data();
+    for (std::size_t i = 0, n = values.size(); i < n; ++i) {
+        out[i] = value;
+    }
+}
 
 class Limit {
   public:
@@ -45,7 +75,6 @@ class Limit {
           turnY_(n_, 0.0f),
           turnZ_(n_, 0.0f),
           turnW_(n_, 1.0f),
-          lastTurn_(n_, kNotWritten),
           alpha_(n_, 1.0f) {
         const float half = kWorkloadBlockSize * 0.5f;
         const float xOffset = half - static_cast<float>(columns) * half;
@@ -79,93 +108,77 @@ class Limit {
         double sum = 0.0;
         for (std::size_t i = 0; i < n_; ++i) {
             const glm::quat turn(turnW_[i], turnX_[i], turnY_[i], turnZ_[i]);
-            sum += static_cast<double>(scaleX_.value[i]) + positionX_.value[i] +
-                   positionY_.value[i] + eulerDegreesFromQuat(turn).z + alpha_.value[i];
+            sum += static_cast<double>(scaleX_[i]) + positionX_[i] + positionY_[i] +
+                   eulerDegreesFromQuat(turn).z + alpha_[i];
         }
         return sum;
     }
 
   private:
-    // The same value for every block.
-    static void write(Channel& channel, float value, std::size_t n) {
-        float* __restrict out = channel.value.data();
-        float* __restrict last = channel.last.data();
-        for (std::size_t i = 0; i < n; ++i) {
-            const bool changed = differs(value, last[i]);
-            out[i] = changed ? value : out[i];
-            last[i] = changed ? value : last[i];
-        }
-    }
-
     void apply(float t) {
-        const std::size_t n = n_;
         const float sx = kWorkloadBlockSize * curves_.scale.evaluate(t);
         const float sy = kWorkloadBlockSize * curves_.scale.evaluate(t);
-        {
-            float* __restrict x = scaleX_.value.data();
-            float* __restrict y = scaleY_.value.data();
-            float* __restrict lastX = scaleX_.last.data();
-            float* __restrict lastY = scaleY_.last.data();
-            for (std::size_t i = 0; i < n; ++i) {
-                const bool changed = differs(sx, lastX[i]) || differs(sy, lastY[i]);
-                x[i] = changed ? sx : x[i];
-                y[i] = changed ? sy : y[i];
-                lastX[i] = changed ? sx : lastX[i];
-                lastY[i] = changed ? sy : lastY[i];
-            }
+        // Both are tested, as a block tests both before it writes its scale.
+        const bool xChanged = scaleXShared_.changes(sx);
+        const bool yChanged = scaleYShared_.changes(sy);
+        if (xChanged || yChanged) {
+            fill(scaleX_, sx);
+            fill(scaleY_, sy);
         }
         const float dx = curves_.position.evaluate(t) * kWorkloadBlockSize;
         const float dy = curves_.position.evaluate(t) * kWorkloadBlockSize;
-        {
-            const float* __restrict startX = startX_.data();
-            const float* __restrict startY = startY_.data();
-            float* __restrict x = positionX_.value.data();
-            float* __restrict y = positionY_.value.data();
-            float* __restrict lastX = positionX_.last.data();
-            float* __restrict lastY = positionY_.last.data();
-            for (std::size_t i = 0; i < n; ++i) {
-                const float px = startX[i] + dx;
-                const float py = startY[i] + dy;
-                const bool changed = differs(px, lastX[i]) || differs(py, lastY[i]);
-                x[i] = changed ? px : x[i];
-                y[i] = changed ? py : y[i];
-                lastX[i] = changed ? px : lastX[i];
-                lastY[i] = changed ? py : lastY[i];
-            }
+        const bool dxChanged = offsetX_.changes(dx);
+        const bool dyChanged = offsetY_.changes(dy);
+        if (dxChanged || dyChanged) {
+            writePositions(dx, dy);
         }
         const float degrees = curves_.rotation.evaluate(t) * 360.0f;
-        const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
-        {
-            float* __restrict x = turnX_.data();
-            float* __restrict y = turnY_.data();
-            float* __restrict z = turnZ_.data();
-            float* __restrict w = turnW_.data();
-            float* __restrict last = lastTurn_.data();
-            for (std::size_t i = 0; i < n; ++i) {
-                const bool changed = differs(degrees, last[i]);
-                x[i] = changed ? turn.x : x[i];
-                y[i] = changed ? turn.y : y[i];
-                z[i] = changed ? turn.z : z[i];
-                w[i] = changed ? turn.w : w[i];
-                last[i] = changed ? degrees : last[i];
-            }
+        if (rotation_.changes(degrees)) {
+            const glm::quat turn =
+                glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f));
+            fill(turnX_, turn.x);
+            fill(turnY_, turn.y);
+            fill(turnZ_, turn.z);
+            fill(turnW_, turn.w);
         }
-        write(alpha_, curves_.alpha.evaluate(t), n);
+        const float alpha = curves_.alpha.evaluate(t);
+        if (alphaShared_.changes(alpha)) {
+            fill(alpha_, alpha);
+        }
+    }
+
+    // A new offset can still leave a block where it was once rounded, so
+    // each block tests its own position against what it holds, which is
+    // what it last wrote: the first offset writes every block.
+    void writePositions(float dx, float dy) {
+        const float* __restrict startX = startX_.data();
+        const float* __restrict startY = startY_.data();
+        float* __restrict x = positionX_.data();
+        float* __restrict y = positionY_.data();
+        const bool first = !positionsWritten_;
+        positionsWritten_ = true;
+        for (std::size_t i = 0; i < n_; ++i) {
+            const float px = startX[i] + dx;
+            const float py = startY[i] + dy;
+            const std::uint32_t changed = std::uint32_t{first} | std::uint32_t{differs(px, x[i])} |
+                                          std::uint32_t{differs(py, y[i])};
+            x[i] = chosen(changed, px, x[i]);
+            y[i] = chosen(changed, py, y[i]);
+        }
     }
 
     WorkloadCurves curves_;
     std::size_t n_;
     float timer_ = 0.0f;
     bool running_ = true;
+    bool positionsWritten_ = false;
     std::vector<float> startX_;
     std::vector<float> startY_;
-    Channel scaleX_;
-    Channel scaleY_;
-    Channel positionX_;
-    Channel positionY_;
+    std::vector<float> scaleX_, scaleY_;
+    std::vector<float> positionX_, positionY_;
     std::vector<float> turnX_, turnY_, turnZ_, turnW_;
-    std::vector<float> lastTurn_;
-    Channel alpha_;
+    std::vector<float> alpha_;
+    Shared scaleXShared_, scaleYShared_, offsetX_, offsetY_, rotation_, alphaShared_;
 };
 
 }  // namespace

@@ -5,11 +5,12 @@
 namespace beatpad::bench {
 
 // The transition workload near the limit of the machine: the reference
-// loop's writes, change tests and check sums, with the blocks kept as
-// structures of arrays, one array per written float, and the curves worked
-// out once per step for the whole grid, whose blocks share their look and
-// started together. What is left per block is a compare and a store for each
-// value, in loops the compiler can vectorise.
+// loop's writes and check sums, with the blocks kept as structures of
+// arrays, one array per written float. The grid's blocks share their look and
+// started together, so the curves are worked out and their change tested once
+// per step for the whole grid; what is left per block is a store of each
+// changed value, and for positions, which differ per block, a compare, in
+// loops the compiler vectorises.
 WorkloadResult runLimitWorkload(int columns, int rows);
 
 }  // namespace beatpad::bench

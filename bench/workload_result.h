@@ -9,6 +9,10 @@ namespace beatpad::bench {
 struct WorkloadResult {
     int steps = 0;
     double setupMicroseconds = 0.0;
+    // The processor time of the set-up: its wall time less what the system
+    // gave other processes meanwhile, which on a busy machine is most of a
+    // first set-up's spread.
+    double setupCpuMicroseconds = 0.0;
     std::vector<double> stepMicroseconds;
     double teardownMicroseconds = 0.0;
     std::uint64_t setupAllocations = 0;

@@ -1,5 +1,6 @@
 #include "transitions/block_batch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -38,16 +39,16 @@ bool BlockBatch::Look::fits(const TransitionBlock& block) const {
            block._alphaOverTime.sharesKeysWith(curves[5]);
 }
 
-std::vector<std::vector<BlockBatch::Run>>& BlockBatch::spareLists() {
-    static std::vector<std::vector<Run>> lists;
+std::vector<BlockBatch::ChunkList>& BlockBatch::spareLists() {
+    static std::vector<ChunkList> lists;
     return lists;
 }
 
 BlockBatch::BlockBatch(World& world, const TransitionBlock& first, float timer)
     : world_(&world), timer_(timer), look_(first) {
-    std::vector<std::vector<Run>>& spare = spareLists();
+    std::vector<ChunkList>& spare = spareLists();
     if (!spare.empty()) {
-        runs_ = std::move(spare.back());
+        chunks_ = std::move(spare.back());
         spare.pop_back();
     }
 }
@@ -58,8 +59,7 @@ BlockBatch::~BlockBatch() {
     }
     // Only a scheduler that goes ends a batch with runs left, after the world
     // has freed their blocks.
-    runs_.clear();
-    spareLists().push_back(std::move(runs_));
+    spareLists().push_back(std::move(chunks_));
 }
 
 void BlockBatch::join(TransitionBlock& block, float timer, std::int32_t skip, bool skipping) {
@@ -71,7 +71,7 @@ void BlockBatch::join(TransitionBlock& block, float timer, std::int32_t skip, bo
         batch = openBatch;
         batch->routine_ = routine.id();
     }
-    batch->add(block, skip, skipping);
+    batch->add(block, skipping ? skip : kNoSkip);
 }
 
 Routine BlockBatch::drive(World& world, const TransitionBlock& first, float timer) {
@@ -84,9 +84,12 @@ Routine BlockBatch::drive(World& world, const TransitionBlock& first, float time
     batch.countRuns(0);
 }
 
-void BlockBatch::add(TransitionBlock& block, std::int32_t skip, bool skipping) {
-    const auto index = static_cast<std::uint32_t>(runs_.size());
-    runs_.push_back({&block, skip, skipping, block._lastBatch, block._lastRun});
+void BlockBatch::add(TransitionBlock& block, std::int32_t skip) {
+    const std::uint32_t index = runCount_++;
+    if (index / kChunkRuns == chunks_.size()) {
+        chunks_.push_back(std::make_unique<Chunk>());
+    }
+    run(index) = {&block, block._lastBatch, skip, block._lastRun};
     block._lastBatch = this;
     block._lastRun = index;
     ++liveRuns_;
@@ -100,51 +103,55 @@ bool BlockBatch::step() {
     const float timer = timer_;
     BlockCurveValues shared;
     bool sharedReady = false;
-    for (std::uint32_t i = 0; i < runs_.size(); ++i) {
-        Run& run = runs_[i];
-        TransitionBlock* block = run.block;
-        if (block == nullptr) {
-            continue;
-        }
-        if (!(timer < block->_animationTime)) {
-            block->ApplyFinalProgress();
-            end(i);
-            continue;
-        }
-        if (run.skipping) {
-            if (run.skip >= block->_skipEveryXBlockUpdates) {
-                run.skip = 1;
+    for (std::uint32_t first = 0; first < runCount_; first += kChunkRuns) {
+        Chunk& chunk = *chunks_[first / kChunkRuns];
+        const std::uint32_t count = std::min(kChunkRuns, runCount_ - first);
+        for (std::uint32_t k = 0; k < count; ++k) {
+            Run& current = chunk[k];
+            TransitionBlock* block = current.block;
+            if (block == nullptr) {
                 continue;
             }
-            ++run.skip;
+            if (!(timer < block->_animationTime)) {
+                block->ApplyFinalProgress();
+                end(first + k);
+                continue;
+            }
+            if (current.skip != kNoSkip) {
+                if (current.skip >= block->_skipEveryXBlockUpdates) {
+                    current.skip = 1;
+                    continue;
+                }
+                ++current.skip;
+            }
+            if (!look_.fits(*block)) {
+                block->ApplyCurrentProgress(timer);
+                continue;
+            }
+            if (!sharedReady) {
+                shared = block->ValuesAt(timer);
+                sharedReady = true;
+            }
+            block->ApplyValues(shared);
         }
-        if (!look_.fits(*block)) {
-            block->ApplyCurrentProgress(timer);
-            continue;
-        }
-        if (!sharedReady) {
-            shared = block->ValuesAt(timer);
-            sharedReady = true;
-        }
-        block->ApplyValues(shared);
     }
     timer_ = timer + world_->deltaTime();
     return liveRuns_ != 0;
 }
 
 void BlockBatch::end(std::uint32_t index) {
-    Run& run = runs_[index];
-    TransitionBlock& block = *run.block;
+    Run& ended = run(index);
+    TransitionBlock& block = *ended.block;
     BlockBatch** batch = &block._lastBatch;
     std::uint32_t* at = &block._lastRun;
     while (*batch != this || *at != index) {
-        Run& later = (*batch)->runs_[*at];
+        Run& later = (*batch)->run(*at);
         batch = &later.earlierBatch;
         at = &later.earlierRun;
     }
-    *batch = run.earlierBatch;
-    *at = run.earlierRun;
-    run.block = nullptr;
+    *batch = ended.earlierBatch;
+    *at = ended.earlierRun;
+    ended.block = nullptr;
     --liveRuns_;
     countRuns(static_cast<std::int32_t>(liveRuns_) - 1);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/keyframed_curve.h"
@@ -40,15 +41,25 @@ class BlockBatch {
     ~BlockBatch();
 
   private:
+    // A run that does not skip steps has no count.
+    static constexpr std::int32_t kNoSkip = -1;
+
     struct Run {
         // None once the run has ended.
         TransitionBlock* block;
-        std::int32_t skip;
-        bool skipping;
         // The block's run that started before this one, if it runs still.
         BlockBatch* earlierBatch;
+        // The steps counted towards the next skipped one, or kNoSkip.
+        std::int32_t skip;
         std::uint32_t earlierRun;
     };
+
+    // Runs are kept in chunks, so that a batch of many blocks grows without
+    // copying its runs or holding room for twice as many, and one of a few
+    // blocks takes little.
+    static constexpr std::uint32_t kChunkRuns = 64;
+    using Chunk = std::array<Run, kChunkRuns>;
+    using ChunkList = std::vector<std::unique_ptr<Chunk>>;
 
     // What makes blocks give the same values at the same timer.
     struct Look {
@@ -61,11 +72,12 @@ class BlockBatch {
     };
 
     BlockBatch(World& world, const TransitionBlock& first, float timer);
-    // The run lists of batches that ended, kept for the next ones so that
+    // The chunks of batches that ended, kept for the next ones so that
     // starting a group allocates nothing once a few have run.
-    static std::vector<std::vector<Run>>& spareLists();
+    static std::vector<ChunkList>& spareLists();
+    Run& run(std::uint32_t index) { return (*chunks_[index / kChunkRuns])[index % kChunkRuns]; }
     static Routine drive(World& world, const TransitionBlock& first, float timer);
-    void add(TransitionBlock& block, std::int32_t skip, bool skipping);
+    void add(TransitionBlock& block, std::int32_t skip);
     // One fixed step of every run; false once none is left.
     bool step();
     void end(std::uint32_t index);
@@ -77,7 +89,8 @@ class BlockBatch {
     SlotId routine_;
     float timer_;
     Look look_;
-    std::vector<Run> runs_;
+    ChunkList chunks_;
+    std::uint32_t runCount_ = 0;
     std::uint32_t liveRuns_ = 0;
     std::int32_t counted_ = 0;
 };

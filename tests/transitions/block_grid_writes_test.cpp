@@ -22,8 +22,10 @@ namespace beatpad {
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kColumns = 5;
-constexpr int kRows = 4;
+// Enough blocks that a batch keeps its runs in several chunks, and blocks
+// started twice in one step more still.
+constexpr int kColumns = 13;
+constexpr int kRows = 11;
 constexpr int kBlocks = kColumns * kRows;
 
 KeyframedCurve curve(std::vector<Keyframe> keys) {

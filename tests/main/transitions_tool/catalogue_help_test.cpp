@@ -45,10 +45,10 @@ TEST(CatalogueHelp, OrderAndPreviewShowEveryOrderWithItsOptionsFlagsAndHelp) {
         const std::string help = standardOutputOf(command);
         const std::string words = joinedWords(help);
         for (const OrderKind& kind : orderCatalogue()) {
-            EXPECT_NE(words.find(" " + std::string(kind.name) + " "), std::string::npos)
+            EXPECT_NE(words.find(std::string(" ").append(kind.name).append(" ")), std::string::npos)
                 << kind.name;
             for (const OrderOption& option : kind.options) {
-                EXPECT_NE(help.find("[" + std::string(option.flag)), std::string::npos)
+                EXPECT_NE(help.find(std::string("[").append(option.flag)), std::string::npos)
                     << option.flag << " is not in the usage line";
                 EXPECT_NE(words.find(joinedWords(std::string(option.help))), std::string::npos)
                     << kind.name << " " << option.flag;
