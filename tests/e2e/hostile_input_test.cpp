@@ -239,5 +239,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Signals,
                              return std::string(info.param.name);
                          });
 
+// A reader of the trace that goes away ends the trace, not the run: the quit
+// is still saved.
+TEST_F(ProgramTest, AReaderOfTheTraceThatGoesAwayEndsTheTraceAndTheRunGoesOn) {
+    ChildProcess run(
+        {kProgram.string(), "--headless", "--assets", kFixture.string(), "--prefs", prefs.string(),
+         "--trace", "--script",
+         writeScript("click Advert Button\nclick Hello Button\nwait 100000\n").string()},
+        {}, folder);
+    ASSERT_TRUE(run.waitForLine([](const std::string& l) { return l == "info: Hello clicked"; },
+                                std::chrono::seconds(30)));
+    run.closeOutput();
+    run.signal(SIGTERM);
+    EXPECT_EQ(run.wait(), 0);
+    EXPECT_NE(run.errorText().find("the trace cannot be written to the standard output"),
+              std::string::npos)
+        << run.errorText();
+    ASSERT_TRUE(fs::exists(prefs));
+    EXPECT_EQ(preferencesIn(prefs), (nlohmann::json{{"ShowAD", 1}}));
+}
+
 }  // namespace
 }  // namespace beatpad::testing
