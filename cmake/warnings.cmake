@@ -1,5 +1,12 @@
 # Every target of the project builds with these flags.
 add_compile_options(-Wall -Wextra -Werror)
+# GCC 12 at -O2 warns of an overlapping copy inside the standard library's
+# own operator+ for a string literal and a temporary string (a known fault of
+# that release), where no copy overlaps; the warning is off there alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 # float-cast-overflow is not part of "undefined" in GCC: a NaN or an infinity
 # converted to an integer is undefined behaviour all the same.
 if(BEATPAD_SANITIZE)
@@ -10,7 +17,10 @@ endif()
 # The fuzz targets are optimised a little: a run of the app's frames at -O0
 # takes a fifth of a second, and the fuzzer wants thousands of runs.
 if(BEATPAD_FUZZ)
+  # Clang 14 cannot assemble a coroutine with both its coverage counters and
+  # the check of calls through function pointers ("function"), so the fuzz
+  # builds go without that one check.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
-                      -fno-omit-frame-pointer -O1)
+                      -fno-sanitize=function -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

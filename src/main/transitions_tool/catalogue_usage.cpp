@@ -47,8 +47,9 @@ std::string wrapped(std::string_view first, std::string_view text, std::size_t i
 std::string orderNamesUsage() {
     std::string names;
     for (const OrderKind& kind : orderCatalogue()) {
-        names += (names.empty() ? "" : " ") + std::string(kind.name) +
-                 (&kind == &orderCatalogue().back() ? "" : ",");
+        names += names.empty() ? "" : " ";
+        names += kind.name;
+        names += &kind == &orderCatalogue().back() ? "" : ",";
     }
     return wrapped("  NAME:", names, 8);
 }
@@ -70,18 +71,18 @@ std::string orderOptionsHelp() {
     return text;
 }
 
-std::string IntegerRange::text() const {
+std::string IntegerSetting::rangeText() const {
     return std::to_string(minimum) + " to " + std::to_string(maximum);
 }
 
-IntegerRange widthInBlocksRange() {
+IntegerSetting widthInBlocksSetting() {
     ComponentRegistry registry;
     registerTransitionComponents(registry);
     for (const auto& field : registry.find("Transitioner")->fields) {
         const FieldInfo& info = field->info;
         if (info.name == "_widthOfTransitionInBlocks" && info.minimum && info.maximum) {
             return {static_cast<std::int32_t>(*info.minimum),
-                    static_cast<std::int32_t>(*info.maximum)};
+                    static_cast<std::int32_t>(*info.maximum), std::stoi(info.defaultValue)};
         }
     }
     throw std::logic_error("the registry bounds no _widthOfTransitionInBlocks");

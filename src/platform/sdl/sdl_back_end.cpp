@@ -82,10 +82,13 @@ namespace {
 void ignoreUnlessAbsolute(const char* variable) {
     const char* value = std::getenv(variable);
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
-        log::warning(std::string(variable) + " is " +
-                     (*value == '\0' ? std::string("empty")
-                                     : "'" + cutLongWords(value) + "', not an absolute path") +
-                     ": taken as unset");
+        std::string what = "empty";
+        if (*value != '\0') {
+            what = "'";
+            what += cutLongWords(value);
+            what += "', not an absolute path";
+        }
+        log::warning(std::string(variable) + " is " + what + ": taken as unset");
         ::unsetenv(variable);
     }
 }
