@@ -19,7 +19,6 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-EVERYTHING = "everything"
 
 
 def table_rows(text, heading):
@@ -59,7 +58,7 @@ class Table:
                 self.folders[folder] = layer
         self.outside = [(name, quoted(headers))
                         for name, headers in table_rows(text, "### Outside headers")]
-        known = set(self.allowed) | {name for name, _ in self.outside} | {EVERYTHING}
+        known = set(self.allowed) | {name for name, _ in self.outside}
         for layer, allowed in self.allowed.items():
             unknown = allowed - known
             if unknown:
@@ -67,7 +66,7 @@ class Table:
 
     def may(self, layer, other):
         allowed = self.allowed[layer]
-        return other == layer or other in allowed or EVERYTHING in allowed
+        return other == layer or other in allowed
 
     def outside_group(self, header):
         for name, patterns in self.outside:

@@ -43,7 +43,7 @@ class CheckIncludesTest(unittest.TestCase):
             "platform/posix/posix_type_name.cpp": "#include <cxxabi.h>\n",
             "app/sm.cpp": '#include "ads/advertising_service.h"\n#include "transitions/transitioner.h"\n',
             "main/beatpad/main.cpp": '#include "platform/sdl/sdl_video.h"\n#include "app/sm.h"\n',
-            "main/transitions_tool/grid.cpp": "#include <SDL.h>\n#include <unistd.h>\n",
+            "main/transitions_tool/grid.cpp": '#include "platform/sdl/sdl_video.h"\n#include "transitions/transitioner.h"\n',
             "main/transitions_tool/main.cpp": '#include "commands.h"\n',
             "main/transitions_tool/commands.h": '#pragma once\n',
         }
@@ -67,6 +67,9 @@ class CheckIncludesTest(unittest.TestCase):
             # the app's program reaches SDL only through the SDL back end
             ("main/beatpad/program.cpp", "#include <SDL.h>\n",
              "src/main/beatpad/program.cpp:1: app program may not include <SDL.h> (SDL)"),
+            # and so do the tools
+            ("main/transitions_tool/grid.cpp", "#include <SDL.h>\n",
+             "src/main/transitions_tool/grid.cpp:1: transitions tool may not include <SDL.h> (SDL)"),
             ("platform/world.cpp", "#include <sys/mman.h>\n",
              "src/platform/world.cpp:1: engine core may not include <sys/mman.h> (the OS)"),
             ("platform/world.cpp", '#include "platform/posix/posix_file_operations.h"\n',

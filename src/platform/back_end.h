@@ -44,7 +44,8 @@ class BackEnd {
     // Whether a sound device plays what audio() is given.
     virtual bool soundAvailable() const = 0;
 
-    // Nothing is shown: frames are not paced and adverts close themselves.
+    // Nothing is shown, so nothing waits for a person to see it: frames are
+    // not paced.
     virtual bool headless() const = 0;
     // Hands the platform's pending events to input; with none (a script
     // drives the app) it only takes them, noting a close.

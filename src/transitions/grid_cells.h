@@ -7,11 +7,28 @@
 
 namespace beatpad {
 
-// The size of a transition grid. One with fewer than one column or row has no
+// A cell of the grid: row 0 at the bottom, column 0 on the left.
+struct GridCell {
+    std::int32_t row = 0;
+    std::int32_t column = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+using CellGroup = std::vector<GridCell>;
+
+// The size of a transition grid and its middle cell, where the orders that
+// work from the centre start. One with fewer than one column or row has no
 // cells.
 struct GridSize {
+    GridSize() = default;
+    // The middle is (columns / 2, rows / 2), dividing toward zero.
+    GridSize(std::int32_t columns, std::int32_t rows)
+        : GridSize(columns, rows, GridCell{rows / 2, columns / 2}) {}
+    GridSize(std::int32_t columns, std::int32_t rows, GridCell middle)
+        : columns(columns), rows(rows), middle(middle) {}
+
     std::int32_t columns = 0;
     std::int32_t rows = 0;
+    GridCell middle;
 
     bool empty() const { return columns < 1 || rows < 1; }
     std::size_t cellCount() const {
@@ -22,14 +39,6 @@ struct GridSize {
         return x >= 0 && y >= 0 && x < columns && y < rows;
     }
 };
-
-// A cell of the grid: row 0 at the bottom, column 0 on the left.
-struct GridCell {
-    std::int32_t row = 0;
-    std::int32_t column = 0;
-    friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-using CellGroup = std::vector<GridCell>;
 
 // Where a reveal order lists its groups, in the order they start: the cells
 // of a group one by one, then the group's end.

@@ -57,13 +57,14 @@ class TransitionOrderBase : public Component {
 
     void EnqueueGroup(TransitionBlockList group);
     void EnqueueBlock(TransitionBlock* block);
-    // Queues the groups that order lists for this grid, each cell standing for
-    // its block; Random options are resolved in place from the shared random
-    // source.
+    // Queues the groups that order lists for this grid (its size, and its
+    // middle at _centerX, _centerY), each cell standing for its block; Random
+    // options are resolved in place from the shared random source.
     template <class Options>
     void EnqueueGroupsOf(OrderGroups<Options> order, Options& options) {
         BlockQueue queue(*this);
-        order(GridSize{_width, _height}, options, SharedDraw(), queue);
+        order(GridSize{_width, _height, GridCell{_centerY, _centerX}}, options, SharedDraw(),
+              queue);
     }
     // x is a column index, y a row index.
     bool IsInGrid(std::int32_t x, std::int32_t y) const;

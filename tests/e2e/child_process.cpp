@@ -67,6 +67,13 @@ ChildProcess::~ChildProcess() {
     }
 }
 
+void ChildProcess::closeOutput() {
+    if (out_.fd >= 0) {
+        close(out_.fd);
+        out_.fd = -1;
+    }
+}
+
 bool ChildProcess::pump(std::chrono::milliseconds timeout) {
     pollfd fds[2] = {{out_.fd, POLLIN, 0}, {err_.fd, POLLIN, 0}};
     if (out_.fd < 0 && err_.fd < 0) {

@@ -34,6 +34,9 @@ class ChildProcess {
     // closed it.
     bool waitForClose(std::chrono::milliseconds timeout);
     void signal(int number);
+    // Stops reading the standard output, as a reader that goes away does:
+    // the child's next write to it fails.
+    void closeOutput();
     // Reads everything left and returns the exit status (128 + the signal for
     // a child killed by one).
     int wait();

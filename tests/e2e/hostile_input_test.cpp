@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -205,30 +206,46 @@ INSTANTIATE_TEST_SUITE_P(
             }}),
     nameOf);
 
+// The program after two clicks of the fixture's buttons, waiting for ever.
+class WaitingProgram : public ProgramTest {
+  protected:
+    // Returns once the second click's log line, which needs no advert, is
+    // out: the first click has been taken and the program's signal handlers
+    // are in place.
+    std::unique_ptr<ChildProcess> startWaiting() {
+        auto run = std::make_unique<ChildProcess>(
+            std::vector<std::string>{
+                kProgram.string(), "--headless", "--assets", kFixture.string(), "--prefs",
+                prefs.string(), "--trace", "--script",
+                writeScript("click Advert Button\nclick Hello Button\nwait 100000\n").string()},
+            EnvironmentChanges{}, folder);
+        EXPECT_TRUE(
+            run->waitForLine([](const std::string& l) { return l == "info: Hello clicked"; },
+                             std::chrono::seconds(30)));
+        return run;
+    }
+    // The quit saved what the clicks changed.
+    void expectSaved() {
+        ASSERT_TRUE(fs::exists(prefs));
+        EXPECT_EQ(preferencesIn(prefs), (nlohmann::json{{"ShowAD", 1}}));
+    }
+};
+
 struct QuitSignal {
     const char* name;
     int number;
     friend void PrintTo(const QuitSignal& c, std::ostream* os) { *os << c.name; }
 };
 
-class Signals : public ProgramTest, public ::testing::WithParamInterface<QuitSignal> {};
+class Signals : public WaitingProgram, public ::testing::WithParamInterface<QuitSignal> {};
 
 TEST_P(Signals, QuitAsAPersonWould) {
-    ChildProcess run(
-        {kProgram.string(), "--headless", "--assets", kFixture.string(), "--prefs", prefs.string(),
-         "--trace", "--script",
-         writeScript("click Advert Button\nclick Hello Button\nwait 100000\n").string()},
-        {}, folder);
-    // The second click's log line, which needs no advert: the first click has
-    // been taken and the program's signal handlers are in place.
-    ASSERT_TRUE(run.waitForLine([](const std::string& l) { return l == "info: Hello clicked"; },
-                                std::chrono::seconds(30)));
-    run.signal(GetParam().number);
-    EXPECT_EQ(run.wait(), 0);
-    ASSERT_FALSE(run.outputLines().empty());
-    EXPECT_NE(run.outputLines().back().find(" quit"), std::string::npos);
-    ASSERT_TRUE(fs::exists(prefs));
-    EXPECT_EQ(preferencesIn(prefs), (nlohmann::json{{"ShowAD", 1}}));
+    std::unique_ptr<ChildProcess> run = startWaiting();
+    run->signal(GetParam().number);
+    EXPECT_EQ(run->wait(), 0);
+    ASSERT_FALSE(run->outputLines().empty());
+    EXPECT_NE(run->outputLines().back().find(" quit"), std::string::npos);
+    expectSaved();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Signals,
@@ -238,6 +255,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Signals,
                          [](const ::testing::TestParamInfo<QuitSignal>& info) {
                              return std::string(info.param.name);
                          });
+
+// A reader of the trace that goes away ends the trace, not the run: the quit
+// is still saved.
+TEST_F(WaitingProgram, AReaderOfTheTraceThatGoesAwayEndsTheTraceAndTheRunGoesOn) {
+    std::unique_ptr<ChildProcess> run = startWaiting();
+    run->closeOutput();
+    run->signal(SIGTERM);
+    EXPECT_EQ(run->wait(), 0);
+    EXPECT_NE(run->errorText().find("the trace cannot be written to the standard output"),
+              std::string::npos)
+        << run->errorText();
+    expectSaved();
+}
 
 }  // namespace
 }  // namespace beatpad::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "transition_test_scene.h"
+#include "transitions/orders/diamond_groups.h"
 #include "transitions/orders/transition_order_all_at_once.h"
 
 namespace beatpad {
@@ -43,6 +44,13 @@ class ProbeOrder : public TransitionOrderBase {
     }
     void enqueueEmpty() { EnqueueGroup({}); }
     void enqueueBlock(int row, int column) { EnqueueBlock(_blocks[row][column]); }
+    // The diamond's rings around another middle than the grid's own.
+    void enqueueDiamondAround(int column, int row) {
+        _centerX = column;
+        _centerY = row;
+        DiamondOptions outward{DiamondDirection::Outward};
+        EnqueueGroupsOf<DiamondOptions>(diamondGroups, outward);
+    }
 };
 
 // Blocks with animation time 0 jump to their final look, alpha 1, as soon as
@@ -132,6 +140,15 @@ TEST_F(GridTest, EvenWidthPutsTheCentreBetweenColumns) {
     EXPECT_EQ(order.centerX(), 4);
     EXPECT_EQ(order.block(0, 0)->transform().localPosition().x, -3.5f);
     EXPECT_EQ(order.block(0, 7)->transform().localPosition().x, 3.5f);
+}
+
+// The orders that work from the centre take it from _centerX and _centerY.
+TEST_F(GridTest, OrdersStartFromTheCentreTheBaseHolds) {
+    auto& order = world.createObject("Grid")->addComponent<ProbeOrder>();
+    order.plan = [](ProbeOrder& probe) { probe.enqueueDiamondAround(1, 3); };
+    order.Setup(5, 5, 1.0f, TransitionType::Out, *blockTemplate, camera);
+    ASSERT_FALSE(order.queuedGroups().empty());
+    EXPECT_EQ(order.queuedGroups().front(), TransitionBlockList{order.block(3, 1)});
 }
 
 TEST_F(GridTest, IsInGridTakesColumnThenRow) {

@@ -1,6 +1,5 @@
 #include "main/beatpad/program.h"
 
-#include <csignal>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "main/beatpad/asset_folder.h"
 #include "main/beatpad/host.h"
 #include "main/beatpad/program_run.h"
+#include "platform/broken_pipes.h"
 #include "platform/file_operations.h"
 #include "platform/headless/script.h"
 #include "platform/log.h"
@@ -59,7 +59,7 @@ std::optional<Script> readScript(const fs::path& file) {
 int runProgram(const ProgramOptions& options) {
     // A reader of the trace or the log that goes away must not end the run:
     // the write fails instead, and the run quits as a person would, saving.
-    std::signal(SIGPIPE, SIG_IGN);
+    ignoreBrokenPipes();
     std::optional<fs::path> assets = findAssetFolder(options.assets, sdlProgramFolder());
     if (!assets) {
         return 1;

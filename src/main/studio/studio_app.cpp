@@ -1,8 +1,7 @@
 #include "main/studio/studio_app.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <stdexcept>
 
 #include "main/beatpad/component_types.h"
 #include "main/studio/studio_design.h"
@@ -233,17 +232,11 @@ void StudioApp::draw() {
 }
 
 std::vector<std::uint8_t> StudioApp::readView() {
-    const glm::ivec2 size = video_.viewSize();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 3);
-    SDL_Renderer* renderer = video_.renderer();
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    video_.beginDraw();
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), size.x * 3) !=
-        0) {
-        pixels.clear();
+    try {
+        return video_.readView();
+    } catch (const std::runtime_error&) {
+        return {};
     }
-    SDL_SetRenderTarget(renderer, previous);
-    return pixels;
 }
 
 }  // namespace beatpad

@@ -52,7 +52,8 @@ class StudioApp {
     // Moves the transport on by a frame of real time and draws the stage when
     // it changed.
     void frame(double realSeconds);
-    // The last drawn view, three bytes a pixel, top row first.
+    // The last drawn view, three bytes a pixel, top row first; empty when it
+    // cannot be read.
     std::vector<std::uint8_t> readView();
 
   private:

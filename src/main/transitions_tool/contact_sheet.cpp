@@ -1,13 +1,10 @@
 #include "contact_sheet.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
+#include <string>
 
+#include "platform/sdl/rgb_picture.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace beatpad {
@@ -18,14 +15,8 @@ constexpr int kPadding = 8;
 constexpr int kCaptionHeight = 20;
 constexpr int kFontPoints = 13;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+constexpr glm::u8vec3 kBackground{32, 32, 36};
+constexpr glm::u8vec3 kCaptionColour{235, 235, 235};
 
 // Each output pixel is the mean of a 2 x 2 square of the frame.
 std::vector<std::uint8_t> halve(const std::vector<std::uint8_t>& rgb, glm::ivec2 size) {
@@ -65,44 +56,21 @@ void saveContactSheet(const std::vector<ContactSheetEntry>& entries,
     const int sheetWidth = kColumns * (cellWidth + kPadding) + kPadding;
     const int sheetHeight = rows * (cellHeight + kCaptionHeight + kPadding) + kPadding;
 
-    Surface sheet(
-        SDL_CreateRGBSurfaceWithFormat(0, sheetWidth, sheetHeight, 24, SDL_PIXELFORMAT_RGB24));
-    if (!sheet) {
-        fail("cannot make the contact sheet");
-    }
-    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 32, 32, 36));
-
-    TTF_Font* font = TTF_OpenFont(RendererSettings{}.fontPath.string().c_str(), kFontPoints);
-    if (font == nullptr) {
-        fail("cannot open the caption font");
-    }
-    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> fontOwner(font, TTF_CloseFont);
-
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int left = kPadding + static_cast<int>(i % kColumns) * (cellWidth + kPadding);
-        const int top =
-            kPadding + static_cast<int>(i / kColumns) * (cellHeight + kCaptionHeight + kPadding);
-
-        Surface caption(TTF_RenderUTF8_Blended(font, entries[i].caption.c_str(),
-                                               SDL_Color{235, 235, 235, 255}));
-        if (!caption) {
-            fail("cannot draw the caption " + entries[i].caption);
+    try {
+        RgbCanvas sheet({sheetWidth, sheetHeight}, kBackground);
+        const CanvasFont font(RendererSettings{}.fontPath, kFontPoints);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const int left = kPadding + static_cast<int>(i % kColumns) * (cellWidth + kPadding);
+            const int top = kPadding + static_cast<int>(i / kColumns) *
+                                           (cellHeight + kCaptionHeight + kPadding);
+            sheet.drawText(font, entries[i].caption, kCaptionColour, {left, top}, kCaptionHeight);
+            sheet.drawPicture(halve(entries[i].frame, size), {cellWidth, cellHeight},
+                              {left, top + kCaptionHeight});
         }
-        SDL_Rect captionPlace{left, top + (kCaptionHeight - caption->h) / 2, caption->w,
-                              caption->h};
-        SDL_BlitSurface(caption.get(), nullptr, sheet.get(), &captionPlace);
-
-        std::vector<std::uint8_t> half = halve(entries[i].frame, size);
-        Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(half.data(), cellWidth, cellHeight, 24,
-                                                           cellWidth * 3, SDL_PIXELFORMAT_RGB24));
-        if (!picture) {
-            fail("cannot wrap a frame");
-        }
-        SDL_Rect picturePlace{left, top + kCaptionHeight, cellWidth, cellHeight};
-        SDL_BlitSurface(picture.get(), nullptr, sheet.get(), &picturePlace);
-    }
-    if (IMG_SavePNG(sheet.get(), path.string().c_str()) != 0) {
-        fail("cannot write " + path.string());
+        sheet.savePng(path);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot make the contact sheet " + path.string() + ": " +
+                                 error.what());
     }
 }
 

@@ -16,8 +16,9 @@ struct ContactSheetEntry {
 };
 
 // One PNG of every entry's frame at half size, three to a row, each under its
-// caption; every frame has the first one's size. Throws std::runtime_error when the picture
-// cannot be made or written. Needs SDL with its image and font libraries.
+// caption; every frame has the first one's size. Throws std::runtime_error
+// naming the file when the picture cannot be made or written. Needs SDL with
+// its image and font libraries started.
 void saveContactSheet(const std::vector<ContactSheetEntry>& entries,
                       const std::filesystem::path& path);
 

@@ -1,20 +1,23 @@
 #include "gif_writer.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/file_operations.h"
+
 namespace beatpad {
 namespace {
+
+int writeToFile(GifFileType* gif, const GifByteType* bytes, int count) {
+    auto* file = static_cast<std::FILE*>(gif->UserData);
+    return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(count), file));
+}
 
 // Fills the palette with the frame's own colours when it has at most 256 of
 // them; giflib's median cut would round every channel to five bits.
@@ -40,14 +43,16 @@ bool exactPalette(std::span<const std::uint8_t> rgb, std::array<GifColorType, 25
 GifWriter::GifWriter(const std::filesystem::path& path, int width, int height)
     : path_(path), width_(width), height_(height) {
     int error = 0;
-    // Opened here rather than by giflib, which would make the file private.
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (file < 0) {
-        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    // Opened here rather than by giflib, which would make the file private
+    // and write into a FIFO or a device as readily as into a file.
+    OutputFile output = openOutputFile(path);
+    if (output.file == nullptr) {
+        throw std::runtime_error("cannot write " + path.string() + ": it " + output.problem);
     }
-    gif_ = EGifOpenFileHandle(file, &error);
+    file_ = output.file;
+    gif_ = EGifOpen(file_, writeToFile, &error);
     if (gif_ == nullptr) {
-        ::close(file);
+        std::fclose(std::exchange(file_, nullptr));
         fail(error);
     }
     EGifSetGifVersion(gif_, true);
@@ -61,6 +66,7 @@ GifWriter::GifWriter(const std::filesystem::path& path, int width, int height)
         EGifPutExtensionTrailer(gif_) == GIF_ERROR) {
         const int reason = gif_->Error;
         EGifCloseFile(std::exchange(gif_, nullptr), &error);
+        std::fclose(std::exchange(file_, nullptr));
         fail(reason);
     }
 }
@@ -69,6 +75,9 @@ GifWriter::~GifWriter() {
     if (gif_ != nullptr) {
         int error = 0;
         EGifCloseFile(gif_, &error);
+    }
+    if (file_ != nullptr) {
+        std::fclose(file_);
     }
 }
 
@@ -124,8 +133,14 @@ void GifWriter::addFrame(std::span<const std::uint8_t> rgb, int delayCentisecond
 void GifWriter::close() {
     int error = 0;
     GifFileType* gif = std::exchange(gif_, nullptr);
-    if (gif != nullptr && EGifCloseFile(gif, &error) == GIF_ERROR) {
+    const bool encoded = gif == nullptr || EGifCloseFile(gif, &error) != GIF_ERROR;
+    std::FILE* file = std::exchange(file_, nullptr);
+    const bool written = file == nullptr || std::fclose(file) == 0;
+    if (!encoded) {
         fail(error);
+    }
+    if (!written) {
+        throw std::runtime_error("cannot write " + path_.string() + ": the file was not finished");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 
@@ -10,7 +11,8 @@ namespace beatpad {
 
 // Writes a looping animated GIF frame by frame. Each frame takes a palette
 // of its own: its exact colours when it has at most 256, else a median cut.
-// Throws std::runtime_error naming the file when it cannot be written.
+// Throws std::runtime_error naming the file when it cannot be written; what
+// is at the path must be a regular file or nothing.
 class GifWriter {
   public:
     GifWriter(const std::filesystem::path& path, int width, int height);
@@ -29,6 +31,7 @@ class GifWriter {
     int width_;
     int height_;
     GifFileType* gif_ = nullptr;
+    std::FILE* file_ = nullptr;
 };
 
 }  // namespace beatpad

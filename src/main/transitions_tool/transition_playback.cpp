@@ -1,7 +1,5 @@
 #include "transition_playback.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -37,9 +35,10 @@ class CapturingHooks : public FrameHooks {
             return;
         }
         renderer_.draw(world);
-        if (SDL_RenderReadPixels(video_.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, frame_.data(),
-                                 size_.x * 3) != 0) {
-            throw std::runtime_error(std::string("cannot read the drawn frame: ") + SDL_GetError());
+        try {
+            frame_ = video_.readView();
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(std::string("cannot read the drawn frame: ") + error.what());
         }
     }
 

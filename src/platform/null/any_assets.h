@@ -11,7 +11,7 @@ namespace beatpad {
 // Any sprite path that ends in .png is a picture of 100 x 100 pixels and any
 // clip path that ends in .wav a clip of a second, each made once and read
 // from no file: scenes load with every asset they name, whatever the folder
-// holds, and other paths are missing as a wrong name would be.
+// holds, and other paths are missing as a wrong name would be (logged once).
 class AnyAssets : public AssetStore {
   public:
     SpriteRef sprite(std::string_view path) override;

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/sdl/lost_window.h"
+#include "platform/sdl/rgb_picture.h"
 
 namespace beatpad {
 namespace {
@@ -281,36 +282,32 @@ bool SdlVideo::takeRedrawRequest() {
     return redraw;
 }
 
-bool SdlVideo::saveShot(const std::filesystem::path& path) {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, layout_.size.x, layout_.size.y, 24,
-                                                       SDL_PIXELFORMAT_RGB24);
-    if (shot == nullptr) {
-        log::error("cannot save the shot " + path.string() + ": " + SDL_GetError());
-        return false;
-    }
+std::vector<std::uint8_t> SdlVideo::readView() {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(layout_.size.x) * layout_.size.y * 3);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (!headless()) {
         SDL_SetRenderTarget(renderer_, viewTexture_);
     }
-    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                     shot->pitch) == 0;
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(),
+                                           layout_.size.x * 3) == 0;
+    const std::string problem = read ? std::string() : SDL_GetError();
     if (!headless()) {
         SDL_SetRenderTarget(renderer_, previous);
     }
-    std::string problem = read ? std::string() : SDL_GetError();
-    if (problem.empty()) {
-        OutputFile file = openOutputFile(path);
-        if (file.file == nullptr) {
-            problem = "it " + file.problem;
-        } else if (IMG_SavePNG_RW(shot, SDL_RWFromFP(file.file, SDL_TRUE), 1) != 0) {
-            problem = SDL_GetError();
-        }
+    if (!read) {
+        throw std::runtime_error(problem);
     }
-    if (!problem.empty()) {
-        log::error("cannot save the shot " + path.string() + ": " + problem);
+    return rgb;
+}
+
+bool SdlVideo::saveShot(const std::filesystem::path& path) {
+    try {
+        writeRgbPng(path, readView(), layout_.size);
+        return true;
+    } catch (const std::runtime_error& error) {
+        log::error("cannot save the shot " + path.string() + ": " + error.what());
+        return false;
     }
-    SDL_FreeSurface(shot);
-    return problem.empty();
 }
 
 }  // namespace beatpad

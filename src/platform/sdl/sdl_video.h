@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/view_layout.h"
 #include "platform/sdl/window_cover.h"
@@ -75,6 +77,9 @@ class SdlVideo {
     // The other way: a point of the view to the window's coordinates.
     glm::ivec2 viewToWindow(glm::vec2 viewPoint) const;
 
+    // The last drawn frame, three bytes a pixel, top row first. Throws
+    // std::runtime_error saying why when it cannot be read.
+    std::vector<std::uint8_t> readView();
     // Writes the last drawn frame as a PNG of the view's size; logs an error
     // naming the path and returns false when it cannot.
     bool saveShot(const std::filesystem::path& path);

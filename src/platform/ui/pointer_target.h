@@ -35,9 +35,10 @@ bool catchesPointer(const SpriteRenderer& sprite);
 // The sprite a press at the point lands on, through the main camera: the
 // topmost sprite that catches the pointer, in drawing order (sorting layer,
 // then sorting order, then hierarchy order), unless any visible sprite lies
-// over it on a higher sorting layer (a screen transition, an advert): that
-// sprite is hit instead; a transparent one lets the press through. Null when nothing catches the
-// pointer there or there is no main camera.
+// over it on a higher sorting layer (a screen transition, a full-screen
+// overlay): that sprite is hit instead; a transparent one lets the press
+// through. Null when nothing catches the pointer there or there is no main
+// camera.
 SpriteRenderer* pointerTarget(World& world, glm::vec2 pixels);
 
 // The button whose sprite is the pointer target at the point, when it reacts

@@ -9,8 +9,8 @@ namespace beatpad {
 namespace {
 
 void listRing(GridSize size, std::int64_t radius, CellGroupSink& sink) {
-    const std::int64_t cx = size.columns / 2;
-    const std::int64_t cy = size.rows / 2;
+    const std::int64_t cx = size.middle.column;
+    const std::int64_t cy = size.middle.row;
     const auto addIfInGrid = [&](std::int64_t x, std::int64_t y) {
         if (size.contains(x, y)) {
             sink.add({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x)});

@@ -9,7 +9,7 @@ struct DiamondOptions {
     DiamondDirection _direction{};
 };
 
-// Diamond-shaped rings around the centre cell (columns / 2, rows / 2),
+// Diamond-shaped rings around the grid's middle cell (cx, cy),
 // outward from it (Outward) or inward to it (Inward, and any other number),
 // one ring for each radius below the larger side. A ring holds the cells at
 // distance radius (|column - cx| + |row - cy|) that lie in the grid, edge by

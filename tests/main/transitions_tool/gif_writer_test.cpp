@@ -88,13 +88,25 @@ TEST_F(GifWriterTest, FrameOfTheWrongSizeIsRefused) {
     EXPECT_THROW(gif.addFrame(std::vector<std::uint8_t>(3), 5), std::invalid_argument);
 }
 
-TEST(GifWriter, UnwritableFileNamesIt) {
-    try {
-        GifWriter gif("/nonexistent-folder/preview.gif", 2, 2);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("/nonexistent-folder/preview.gif"),
-                  std::string::npos);
+// Nothing is written where a file cannot be, or where something other than a
+// file is.
+TEST(GifWriter, UnwritablePlacesAreNamedWithTheReason) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const struct {
+        std::filesystem::path path;
+        std::string reason;
+    } cases[] = {{"/nonexistent-folder/preview.gif", "cannot be written"},
+                 {folder, "is a folder, not a regular file"}};
+    for (const auto& place : cases) {
+        SCOPED_TRACE(place.path);
+        try {
+            GifWriter gif(place.path, 2, 2);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(place.path.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(place.reason), std::string::npos) << message;
+        }
     }
 }
 

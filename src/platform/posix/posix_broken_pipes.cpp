@@ -1,0 +1,11 @@
+#include <signal.h>
+
+#include "platform/broken_pipes.h"
+
+namespace beatpad {
+
+void ignoreBrokenPipes() {
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace beatpad

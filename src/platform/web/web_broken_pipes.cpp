@@ -1,0 +1,8 @@
+#include "platform/broken_pipes.h"
+
+namespace beatpad {
+
+// A page writes to no pipe.
+void ignoreBrokenPipes() {}
+
+}  // namespace beatpad
