@@ -1,13 +1,15 @@
 #include "contact_sheet.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace beatpad {
@@ -101,8 +103,8 @@ void saveContactSheet(const std::vector<ContactSheetEntry>& entries,
         SDL_Rect picturePlace{left, top + kCaptionHeight, cellWidth, cellHeight};
         SDL_BlitSurface(picture.get(), nullptr, sheet.get(), &picturePlace);
     }
-    if (IMG_SavePNG(sheet.get(), path.string().c_str()) != 0) {
-        fail("cannot write " + path.string());
+    if (std::optional<std::string> problem = savePngFile(*sheet, path)) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + *problem);
     }
 }
 

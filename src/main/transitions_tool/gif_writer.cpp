@@ -1,17 +1,19 @@
 #include "gif_writer.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/file_operations.h"
 
 namespace beatpad {
 namespace {
@@ -40,8 +42,14 @@ bool exactPalette(std::span<const std::uint8_t> rgb, std::array<GifColorType, 25
 GifWriter::GifWriter(const std::filesystem::path& path, int width, int height)
     : path_(path), width_(width), height_(height) {
     int error = 0;
-    // Opened here rather than by giflib, which would make the file private.
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    // Opened here rather than by giflib, which would make the file private
+    // and wait on a FIFO.
+    OutputFile output = openOutputFile(path);
+    if (output.file == nullptr) {
+        throw std::runtime_error("cannot write " + path.string() + ": it " + output.problem);
+    }
+    const int file = ::dup(::fileno(output.file));
+    std::fclose(output.file);
     if (file < 0) {
         throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
     }

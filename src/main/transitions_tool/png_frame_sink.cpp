@@ -1,11 +1,13 @@
 #include "png_frame_sink.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/sdl/png_file.h"
 
 namespace beatpad {
 
@@ -16,8 +18,11 @@ void PngFrameSink::addFrame(std::span<const std::uint8_t> rgb, bool) {
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, size_.x, size_.y, 24, size_.x * 3,
                                            SDL_PIXELFORMAT_RGB24),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path_.string().c_str()) != 0) {
+    if (!surface) {
         throw std::runtime_error("cannot write " + path_.string() + ": " + SDL_GetError());
+    }
+    if (std::optional<std::string> problem = savePngFile(*surface, path_)) {
+        throw std::runtime_error("cannot write " + path_.string() + ": " + *problem);
     }
 }
 

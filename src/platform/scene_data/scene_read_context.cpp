@@ -79,7 +79,7 @@ std::string SceneReadContext::checkedAssetPath(const nlohmann::json& value) cons
 
 void SceneReadContext::failToLoad(const std::string& path) const {
     std::string problem = assets_.problemWith(path);
-    fail("asset '" + path + "' " + (problem.empty() ? std::string("could not be loaded") : problem));
+    fail("asset '" + path + "' could not be loaded" + (problem.empty() ? "" : ": " + problem));
 }
 
 SpriteRef SceneReadContext::sprite(const nlohmann::json& value) {

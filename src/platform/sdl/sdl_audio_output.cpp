@@ -7,11 +7,13 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "platform/file_operations.h"
 #include "platform/log.h"
 #include "platform/sdl/clip_header.h"
 #include "platform/sdl/output_device_state.h"
+#include "platform/sdl/sdl_allocation_cap.h"
 
 namespace beatpad {
 namespace {
@@ -29,6 +31,8 @@ int mixerVolume(float volume) {
 
 // Chunks are decoded at the device's format.
 constexpr int kDecodedBytesPerSample = 2;
+// How many times the bytes of the longest clip a decode may ask for in all.
+constexpr double kDecodeRoom = 4.0;
 
 }  // namespace
 
@@ -112,7 +116,7 @@ void SdlAudioOutput::play(const AudioClip& clip, float volume) {
 }
 
 AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string assetPath,
-                                   std::string* why) {
+                                  std::string* why) {
     std::string problem;
     AudioClipRef clip = decode(file, std::move(assetPath), problem);
     if (!clip) {
@@ -128,7 +132,7 @@ AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::stri
                                     std::string& problem) {
     FileRead read = readRegularFile(file, kAssetFileLimit);
     if (!read.read()) {
-        problem = read.problem();
+        problem = "it " + read.problem();
         return nullptr;
     }
     const ClipHeader header = readClipHeader(
@@ -144,14 +148,40 @@ AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::stri
         clip->lengthSeconds = static_cast<float>(header.seconds);
         return clip;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(
-        SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
-    if (chunk == nullptr) {
-        problem = Mix_GetError();
-        return nullptr;
-    }
     const double bytesPerSecond =
         static_cast<double>(frequency_) * outputChannels_ * kDecodedBytesPerSample;
+    // A header may understate what the stream holds (a few kilobytes of FLAC
+    // frames of silence hold hours), and the mixer decodes a whole stream,
+    // piece by piece, before anything can be checked: what it asks for may
+    // add up to a few times the longest clip, and no more. A WAV file's
+    // sound is as long as its data, which the header check bounded; its
+    // conversion to the device's rate takes room of its own.
+    const auto cap = static_cast<std::size_t>(kDecodeRoom * kMaximumClipSeconds * bytesPerSecond);
+    const bool compressed = !read.text.starts_with("RIFF");
+    Mix_Chunk* chunk = nullptr;
+    bool capReached = false;
+    {
+        std::optional<SdlAllocationCap> allocations;
+        if (compressed) {
+            allocations.emplace(cap);
+        }
+        chunk = Mix_LoadWAV_RW(
+            SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
+        capReached = allocations && allocations->reached();
+    }
+    if (capReached) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
+        problem = "it decodes to more than " + std::to_string(cap >> 20) +
+                  " MiB of sound; a clip lasts at most " +
+                  std::to_string(static_cast<int>(kMaximumClipSeconds)) + " s";
+        return nullptr;
+    }
+    if (chunk == nullptr) {
+        problem = std::string("it cannot be decoded: ") + Mix_GetError();
+        return nullptr;
+    }
     const double seconds = static_cast<double>(chunk->alen) / bytesPerSecond;
     // A stream may hold more than its header said.
     if (seconds > kMaximumClipSeconds) {

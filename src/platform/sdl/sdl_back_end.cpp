@@ -82,10 +82,15 @@ namespace {
 void ignoreUnlessAbsolute(const char* variable) {
     const char* value = std::getenv(variable);
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
-        log::warning(std::string(variable) + " is " +
-                     (*value == '\0' ? std::string("empty")
-                                     : "'" + cutLongWords(value) + "', not an absolute path") +
-                     ": taken as unset");
+        std::string what = std::string(variable) + " is ";
+        if (*value == '\0') {
+            what += "empty";
+        } else {
+            what += "'";
+            what += cutLongWords(value);
+            what += "', not an absolute path";
+        }
+        log::warning(what + ": taken as unset");
         ::unsetenv(variable);
     }
 }

@@ -65,7 +65,7 @@ std::optional<std::string> pngHeaderProblem(std::span<const unsigned char> heade
 SDL_Surface* loadSpritePixels(const std::filesystem::path& png, std::string& error) {
     FileRead file = readRegularFile(png, kAssetFileLimit);
     if (!file.read()) {
-        error = file.problem();
+        error = "it " + file.problem();
         return nullptr;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.text.data());
