@@ -104,6 +104,10 @@ ObjectRef SceneReadContext::object(std::string_view path) {
     fail("no object named '" + std::string(path) + "' in this scene");
 }
 
+std::size_t SceneReadContext::objectsInTree(std::string_view path) {
+    fail("no object named '" + std::string(path) + "' in this scene");
+}
+
 const Component* SceneReadContext::component(std::string_view path, bool (*)(const Component&),
                                              std::string_view) {
     fail("no object named '" + std::string(path) + "' in this scene");

@@ -163,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "the sound lasts 36000 s; a clip lasts at most 60 s"},
         ClipCase{"FlacOfUnknownLength", flac(44100, 0), 0.0,
                  "a FLAC file that does not say how long its sound is"},
+        ClipCase{
+            "FlacWithItsStreamInformationTwice",
+            flac(44100, 88200).replace(4, 1, std::string(1, '\0')) + flac(44100, 88200).substr(4),
+            0.0, "a FLAC file with its stream information given twice"},
         ClipCase{"FlacCutShort", flac(44100, 88200).substr(0, 20), 0.0,
                  "a FLAC file without its stream information"},
         ClipCase{"VorbisOfASecond", vorbisOgg(48000, 48000), 1.0, ""},
@@ -263,16 +267,39 @@ TEST_P(ASidecarThatCannotBeUsed, LeavesTheDefaultsWithAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ASidecarThatCannotBeUsed,
-    ::testing::Values(HostileSidecar{"AFifo", makeFifo, "is a FIFO, not a regular file"},
-                      HostileSidecar{"AFolder",
-                                     [](const fs::path& at) { fs::create_directory(at); },
-                                     "is a folder, not a regular file"},
-                      HostileSidecar{"FortyMegabytesOfBrackets",
-                                     [](const fs::path& at) {
-                                         writeBytes(at, "[");
-                                         fs::resize_file(at, 40u << 20);
-                                     },
-                                     "is larger than 65536 bytes"}),
+    ::testing::Values(
+        HostileSidecar{"AFifo", makeFifo, "is a FIFO, not a regular file"},
+        HostileSidecar{"AFolder", [](const fs::path& at) { fs::create_directory(at); },
+                       "is a folder, not a regular file"},
+        HostileSidecar{"FortyMegabytesOfBrackets",
+                       [](const fs::path& at) {
+                           writeBytes(at, "[");
+                           fs::resize_file(at, 40u << 20);
+                       },
+                       "is larger than 65536 bytes"},
+        HostileSidecar{"NestedTooDeeply",
+                       [](const fs::path& at) { writeBytes(at, std::string(60000, '[')); },
+                       "nested deeper than 128 levels at line 1, column 129"},
+        HostileSidecar{"AKeyGivenTwice",
+                       [](const fs::path& at) {
+                           writeBytes(at, R"({"pixelsPerUnit": 1, "pixelsPerUnit": 2})");
+                       },
+                       "/pixelsPerUnit: the key \"pixelsPerUnit\" is given twice in one object"},
+        HostileSidecar{"CutShort",
+                       [](const fs::path& at) { writeBytes(at, R"({"pixelsPerUnit": 1,)"); },
+                       "parse error at line 1, column 21: syntax error while parsing object key"},
+        HostileSidecar{"ANulByte",
+                       [](const fs::path& at) { writeBytes(at, std::string("{}\0[", 4)); },
+                       "contains a NUL byte at line 1, column 3"},
+        HostileSidecar{"PixelsPerUnitBeyondAFloat",
+                       [](const fs::path& at) { writeBytes(at, R"({"pixelsPerUnit": 1e300})"); },
+                       "/pixelsPerUnit: expected a positive number of float range"},
+        HostileSidecar{"PixelsPerUnitBelowAFloat",
+                       [](const fs::path& at) { writeBytes(at, R"({"pixelsPerUnit": 1e-300})"); },
+                       "/pixelsPerUnit: expected a positive number of float range"},
+        HostileSidecar{"APivotBeyondAFloat",
+                       [](const fs::path& at) { writeBytes(at, R"({"pivot": [0, -1e39]})"); },
+                       "/pivot: expected two numbers of float range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The frames that a lying header hides decode when the header tells the truth:
