@@ -33,6 +33,11 @@ int mixerVolume(float volume) {
 constexpr int kDecodedBytesPerSample = 2;
 // How many times the bytes of the longest clip a decode may ask for in all.
 constexpr double kDecodeRoom = 4.0;
+// A WAV file's: its conversion asks for up to some sixteen times the longest
+// clip from a file of few bytes a sample, eight times its own bytes besides
+// from one of many.
+constexpr double kWavDecodeRoom = 16.0;
+constexpr double kWavBytesRoom = 8.0;
 
 }  // namespace
 
@@ -151,23 +156,23 @@ AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::stri
     const double bytesPerSecond =
         static_cast<double>(frequency_) * outputChannels_ * kDecodedBytesPerSample;
     // A header may understate what the stream holds (a few kilobytes of FLAC
-    // frames of silence hold hours), and the mixer decodes a whole stream,
-    // piece by piece, before anything can be checked: what it asks for may
-    // add up to a few times the longest clip, and no more. A WAV file's
-    // sound is as long as its data, which the header check bounded; its
-    // conversion to the device's rate takes room of its own.
-    const auto cap = static_cast<std::size_t>(kDecodeRoom * kMaximumClipSeconds * bytesPerSecond);
-    const bool compressed = !read.text.starts_with("RIFF");
+    // frames of silence hold hours; a WAV file's ADPCM blocks may claim
+    // gigabytes), and the mixer decodes a whole stream before anything can
+    // be checked: what it asks for may add up to a few times the longest
+    // clip, and no more. A WAV file is read whole and converted to the
+    // device's format in buffers sized for floating-point samples at the
+    // higher rate: more room.
+    const bool wav = read.text.starts_with("RIFF");
+    const auto cap = static_cast<std::size_t>(
+        (wav ? kWavDecodeRoom : kDecodeRoom) * kMaximumClipSeconds * bytesPerSecond +
+        (wav ? kWavBytesRoom : 0.0) * static_cast<double>(read.text.size()));
     Mix_Chunk* chunk = nullptr;
     bool capReached = false;
     {
-        std::optional<SdlAllocationCap> allocations;
-        if (compressed) {
-            allocations.emplace(cap);
-        }
+        SdlAllocationCap allocations(cap);
         chunk = Mix_LoadWAV_RW(
             SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
-        capReached = allocations && allocations->reached();
+        capReached = allocations.reached();
     }
     if (capReached) {
         if (chunk != nullptr) {

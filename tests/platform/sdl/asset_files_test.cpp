@@ -234,6 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileAsset{"ClipWhoseStreamHoldsMoreThanItsHeaderSays", "a.flac",
                      [](const fs::path& at) { writeBytes(at, flacOfSilence(8000, 8000, 74)); },
                      "it decodes to more than "},
+        // A kilobyte whose ADPCM blocks had the WAV reader ask for 4 GiB at once.
+        HostileAsset{"WavWhoseBlocksClaimGigabytes", "a.wav",
+                     [](const fs::path& at) {
+                         fs::copy_file(
+                             fs::path(BEATPAD_CLIP_CORPUS) / "adpcm-claiming-gigabytes.wav", at);
+                     },
+                     "it decodes to more than "},
         HostileAsset{"ClipOfTenHoursOfFlac", "a.flac",
                      [](const fs::path& at) { writeBytes(at, flac(44100, 44100ull * 36000)); },
                      "the sound lasts 36000 s; a clip lasts at most 60 s"}),
