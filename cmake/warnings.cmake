@@ -24,3 +24,9 @@ if(BEATPAD_FUZZ)
                       -fno-sanitize=function -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+# GCC 12 at -O2 and above reports a -Wrestrict overlap inside std::string's
+# own copy when a literal is added to a temporary string (GCC bug 105329), in
+# code that has none.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()

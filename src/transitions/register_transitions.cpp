@@ -1,12 +1,32 @@
 #include "transitions/register_transitions.h"
 
+#include <cstddef>
+#include <string>
+
 #include "platform/camera.h"
 #include "platform/scene_data/component_registry.h"
+#include "platform/scene_data/scene_read_context.h"
 #include "transitions/transition_block.h"
 #include "transitions/transition_setup.h"
 #include "transitions/transitioner.h"
 
 namespace beatpad {
+namespace {
+
+// Each block of a grid clones the template's whole tree, thousands of times.
+void checkBlockTemplate(const nlohmann::json& value, SceneReadContext& context) {
+    if (!value.is_string()) {
+        return;
+    }
+    const std::size_t objects = context.objectsInTree(value.get_ref<const std::string&>());
+    if (objects > TransitionSetup::MaxBlockObjects) {
+        context.fail("the block template holds " + std::to_string(objects) +
+                     " objects; a block is cloned for every cell of the grid and holds at most " +
+                     std::to_string(TransitionSetup::MaxBlockObjects));
+    }
+}
+
+}  // namespace
 
 void registerTransitionComponents(ComponentRegistry& registry) {
     registry.add<Transitioner>("Transitioner")
@@ -36,7 +56,8 @@ void registerTransitionComponents(ComponentRegistry& registry) {
                         "this will default to the main camera."})
         .heading("Transition Block Settings")
         .field("_transitionBlockPrefab", &Transitioner::_transitionBlockPrefab,
-               {.help = "The transition block that will be used in this transition"})
+               {.help = "The transition block that will be used in this transition",
+                .check = checkBlockTemplate})
         .field("_transitionBlockSprite", &Transitioner::_transitionBlockSprite,
                {.help = "The sprite to be used for each of the transition blocks"})
         .field("_transitionBlockColor", &Transitioner::_transitionBlockColor,

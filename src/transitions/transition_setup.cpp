@@ -1,7 +1,9 @@
 #include "transitions/transition_setup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/camera.h"
 #include "platform/keyframed_curve.h"
@@ -33,6 +35,16 @@ ObjectRef TransitionSetup::SetUpTransition(TransitionType transitionType,
     const std::int32_t columns = widthInBlocks % 2 == 0 ? widthInBlocks + 1 : widthInBlocks;
     const float blockSize = GetBlockSize(columns);
     const std::int32_t rows = GetRowCount(blockSize);
+    const std::size_t blockObjects = ObjectsInTree(*blockTemplate);
+    const std::size_t gridObjects = static_cast<std::size_t>(columns) *
+                                    static_cast<std::size_t>(std::max(rows, 0)) * blockObjects;
+    if (gridObjects > MaxGridObjects) {
+        log::warning("A grid of " + std::to_string(columns) + "x" + std::to_string(rows) +
+                     " blocks of " + std::to_string(blockObjects) + " objects each would hold " +
+                     std::to_string(gridObjects) + " objects; a transition holds at most " +
+                     std::to_string(MaxGridObjects));
+        return {};
+    }
     ObjectRef configuredTemplate =
         PrepareBlockTemplate(transitionType, blockAnimationTime, blockSprite, blockColour,
                              blockTemplate, skipEveryXBlockUpdates);
@@ -56,6 +68,20 @@ ObjectRef TransitionSetup::SetUpTransition(TransitionType transitionType,
                                  (transitionType == TransitionType::In ? " In" : " Out"));
     }
     return grid;
+}
+
+std::size_t TransitionSetup::ObjectsInTree(const SceneObject& root) {
+    std::size_t count = 0;
+    std::vector<const Transform*> open{&root.transform()};
+    while (!open.empty()) {
+        const Transform* next = open.back();
+        open.pop_back();
+        ++count;
+        for (const Transform* child : next->children()) {
+            open.push_back(child);
+        }
+    }
+    return count;
 }
 
 float TransitionSetup::GetBlockSize(std::int32_t columns) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -23,8 +24,18 @@ class TransitionSetup : public Component {
   public:
     static constexpr std::int32_t TopSortingOrder = 32767;
     static constexpr float NearPlaneOffset = 0.00001f;
+    // Every block is a clone of the block template's whole tree. Scene data
+    // keeps that tree to MaxBlockObjects; the rows follow the camera's aspect,
+    // so a grid is refused when it would hold more than MaxGridObjects,
+    // far above the widest grid at a phone's aspect (61 x 109 blocks).
+    static constexpr std::size_t MaxBlockObjects = 16;
+    static constexpr std::size_t MaxGridObjects = 250000;
 
-    // The grid object, carrying a TransitionOrderBase, or none after a warning.
+    // The object and all below it.
+    static std::size_t ObjectsInTree(const SceneObject& root);
+
+    // The grid object, carrying a TransitionOrderBase, or none after a warning
+    // (also for a grid above MaxGridObjects).
     ObjectRef SetUpTransition(TransitionType transitionType, std::int32_t widthInBlocks,
                               float blockAnimationTime, const SpriteRef& blockSprite,
                               Colour blockColour, const ObjectRef& blockTemplate,

@@ -37,6 +37,7 @@ class TemplateContext : public SceneReadContext {
         : SceneReadContext(assets), world_(world), target_(target) {}
 
     ObjectRef object(std::string_view) override { return target_; }
+    std::size_t objectsInTree(std::string_view) override { return 1; }
     const Component* component(std::string_view, bool (*matches)(const Component&),
                                std::string_view) override {
         const Component* found = nullptr;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,12 @@
 
 namespace beatpad::testing {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 void makePipe(int (&fds)[2]) {
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -22,7 +29,8 @@ void makePipe(int (&fds)[2]) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
                            const EnvironmentChanges& environment,
-                           const std::filesystem::path& workingFolder) {
+                           const std::filesystem::path& workingFolder,
+                           std::optional<std::size_t> addressSpace) {
     int out[2];
     int err[2];
     makePipe(out);
@@ -45,6 +53,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
         }
         if (chdir(workingFolder.c_str()) != 0) {
             _exit(126);
+        }
+        if (addressSpace && !kAddressSanitizer) {
+            const rlimit cap{*addressSpace, *addressSpace};
+            if (setrlimit(RLIMIT_AS, &cap) != 0) {
+                _exit(125);
+            }
         }
         std::vector<char*> argv;
         for (const std::string& a : arguments) {
@@ -154,8 +168,9 @@ int ChildProcess::wait() {
 }
 
 Finished runToEnd(const std::vector<std::string>& arguments, const EnvironmentChanges& environment,
-                  const std::filesystem::path& workingFolder, std::chrono::seconds limit) {
-    ChildProcess child(arguments, environment, workingFolder);
+                  const std::filesystem::path& workingFolder, std::chrono::seconds limit,
+                  std::optional<std::size_t> addressSpace) {
+    ChildProcess child(arguments, environment, workingFolder, addressSpace);
     if (!child.waitForClose(limit)) {
         child.signal(SIGKILL);
     }

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,8 +21,11 @@ using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 // line as it runs.
 class ChildProcess {
   public:
+    // addressSpace, when given, caps the child's address space in bytes (not
+    // under AddressSanitizer, whose shadow memory is reserved up front).
     ChildProcess(const std::vector<std::string>& arguments, const EnvironmentChanges& environment,
-                 const std::filesystem::path& workingFolder);
+                 const std::filesystem::path& workingFolder,
+                 std::optional<std::size_t> addressSpace = std::nullopt);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -71,6 +75,7 @@ struct Finished {
 Finished runToEnd(const std::vector<std::string>& arguments,
                   const EnvironmentChanges& environment = {},
                   const std::filesystem::path& workingFolder = std::filesystem::current_path(),
-                  std::chrono::seconds limit = std::chrono::seconds(60));
+                  std::chrono::seconds limit = std::chrono::seconds(60),
+                  std::optional<std::size_t> addressSpace = std::nullopt);
 
 }  // namespace beatpad::testing

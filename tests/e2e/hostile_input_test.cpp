@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,10 @@ struct HostileRun {
     std::function<EnvironmentChanges(const fs::path& folder)> environment = [](const fs::path&) {
         return EnvironmentChanges{};
     };
+    // The assets folder the run is given.
+    std::function<fs::path(const fs::path& folder)> assets = [](const fs::path&) {
+        return kFixture;
+    };
     friend void PrintTo(const HostileRun& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -55,6 +60,15 @@ std::string replaced(std::string line, const fs::path& folder) {
     return line;
 }
 
+// Every hostile run is held to this much memory and 30 s.
+constexpr std::size_t kAddressSpace = std::size_t{2} << 30;
+
+// A copy of the shipped assets in the test's folder, to be spoiled.
+fs::path shippedCopy(const fs::path& folder) {
+    fs::copy(kShippedAssets, folder / "assets", fs::copy_options::recursive);
+    return folder / "assets";
+}
+
 nlohmann::json preferencesIn(const fs::path& file) {
     return nlohmann::json::parse(readFile(file));
 }
@@ -63,11 +77,12 @@ class HostileInput : public ProgramTest, public ::testing::WithParamInterface<Ho
 
 TEST_P(HostileInput, IsAnsweredClearlyAndLeavesTheUsersFilesAlone) {
     const HostileRun& c = GetParam();
-    std::vector<std::string> args{kProgram.string(), "--headless", "--assets",
-                                  kFixture.string(), "--out",      out.string()};
+    std::vector<std::string> args{kProgram.string(),         "--headless", "--assets",
+                                  c.assets(folder).string(), "--out",      out.string()};
     std::vector<std::string> extra = c.arrange(folder);
     args.insert(args.end(), extra.begin(), extra.end());
-    Finished run = runToEnd(args, c.environment(folder), folder, std::chrono::seconds(30));
+    Finished run =
+        runToEnd(args, c.environment(folder), folder, std::chrono::seconds(30), kAddressSpace);
     EXPECT_EQ(run.status, c.status) << joined(run.lines) << run.errors;
     for (const std::string& line : c.said) {
         std::string expected = replaced(line, folder);
@@ -230,6 +245,89 @@ class WaitingProgram : public ProgramTest {
         EXPECT_EQ(preferencesIn(prefs), (nlohmann::json{{"ShowAD", 1}}));
     }
 };
+
+std::vector<std::string> oneFrame(const fs::path& folder) {
+    return {"--prefs", (folder / "prefs.json").string(), "--script",
+            script(folder, "frames 1\n").string()};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, HostileInput,
+    ::testing::Values(
+        HostileRun{"ASpriteSettingsFileOfFortyMegabytes",
+                   [](const fs::path& folder) {
+                       const fs::path sidecar = folder / "assets/sprites/title_star.png.json";
+                       std::ofstream(sidecar) << "[";
+                       fs::resize_file(sidecar, std::size_t{40} << 20);
+                       return oneFrame(folder);
+                   },
+                   0,
+                   {"warning: FOLDER/assets/sprites/title_star.png.json: is larger than 65536 "
+                    "bytes; the sprite has the default pixels per unit and pivot"},
+                   [](const fs::path&) {},
+                   [](const fs::path&) { return EnvironmentChanges{}; },
+                   shippedCopy},
+        HostileRun{"ASpriteThatIsAFifo",
+                   [](const fs::path& folder) {
+                       const fs::path sprite = folder / "assets/sprites/title_star.png";
+                       fs::remove(sprite);
+                       EXPECT_EQ(::mkfifo(sprite.c_str(), 0600), 0);
+                       return oneFrame(folder);
+                   },
+                   1,
+                   {"error: cannot load the sprite FOLDER/assets/sprites/title_star.png: it is a "
+                    "FIFO, not a regular file"},
+                   [](const fs::path&) {},
+                   [](const fs::path&) { return EnvironmentChanges{}; },
+                   shippedCopy},
+        HostileRun{"AFontThatIsAFifo",
+                   [](const fs::path& folder) {
+                       const fs::path font = folder / "assets/fonts/DejaVuSans.ttf";
+                       fs::remove(font);
+                       EXPECT_EQ(::mkfifo(font.c_str(), 0600), 0);
+                       return oneFrame(folder);
+                   },
+                   1,
+                   {"error: cannot open the font FOLDER/assets/fonts/DejaVuSans.ttf: it is a "
+                    "FIFO, not a regular file"},
+                   [](const fs::path&) {},
+                   [](const fs::path&) { return EnvironmentChanges{}; },
+                   shippedCopy},
+        HostileRun{"AnOutFolderThatIsAFile",
+                   [](const fs::path& folder) {
+                       std::ofstream(folder / "out") << "a file where a folder should be";
+                       return std::vector<std::string>{
+                           "--prefs", (folder / "prefs.json").string(), "--script",
+                           script(folder, "frames 1\nshot x.png\n").string()};
+                   },
+                   1,
+                   {"error: cannot save the shot FOLDER/out/x.png: FOLDER/out is not a folder"},
+                   [](const fs::path& folder) {
+                       EXPECT_EQ(readFile(folder / "out"), "a file where a folder should be");
+                   }},
+        HostileRun{"AnEmptyHomeIsTakenAsUnset",
+                   [](const fs::path& folder) {
+                       return std::vector<std::string>{
+                           "--script", script(folder, "click Advert Button\n").string()};
+                   },
+                   0,
+                   {"warning: HOME is empty: taken as unset"},
+                   [](const fs::path&) {},
+                   [](const fs::path&) {
+                       return EnvironmentChanges{{"XDG_DATA_HOME", std::nullopt}, {"HOME", ""}};
+                   }},
+        HostileRun{"ARelativeHomeIsTakenAsUnset",
+                   [](const fs::path& folder) {
+                       return std::vector<std::string>{
+                           "--script", script(folder, "click Advert Button\n").string()};
+                   },
+                   0,
+                   {"warning: HOME is 'home', not an absolute path: taken as unset"},
+                   [](const fs::path& folder) { EXPECT_FALSE(fs::exists(folder / "home")); },
+                   [](const fs::path&) {
+                       return EnvironmentChanges{{"XDG_DATA_HOME", std::nullopt}, {"HOME", "home"}};
+                   }}),
+    nameOf);
 
 struct QuitSignal {
     const char* name;

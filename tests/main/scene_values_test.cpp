@@ -96,5 +96,61 @@ INSTANTIATE_TEST_SUITE_P(
                    ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct BlockTemplate {
+    const char* label;
+    int children;
+    const char* error;  // empty: it loads
+};
+
+void PrintTo(const BlockTemplate& value, std::ostream* out) {
+    *out << value.label;
+}
+
+class BlockTemplates : public ::testing::TestWithParam<BlockTemplate> {};
+
+// A block is cloned for every cell of a grid, some 6,600 times at the widest:
+// a template of 10,000 objects would take gigabytes when the screen covers.
+TEST_P(BlockTemplates, AreHeldToAFewObjectsWhenTheSceneLoads) {
+    ComponentRegistry registry;
+    registerAllComponents(registry);
+    testing::FakeAssetStore assets;
+    const ProjectSettings project;
+    JsonSceneSource source(project, {}, registry, assets);
+    nlohmann::json block{{"name", "Block"}, {"children", nlohmann::json::array()}};
+    for (int i = 0; i < GetParam().children; ++i) {
+        block["children"].push_back({{"name", "Part " + std::to_string(i)}});
+    }
+    const nlohmann::json scene{
+        {"objects",
+         {{{"name", "T"},
+           {"components",
+            {{{"type", "Transitioner"}, {"fields", {{"_transitionBlockPrefab", "Block"}}}}}}}}},
+        {"templates", {block}}};
+
+    testing::CapturedLog log;
+    const bool loaded = source.prepareText("scenes/odd.json", scene.dump());
+    if (*GetParam().error == '\0') {
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(log.texts(), std::vector<std::string>{});
+        return;
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(log.texts(),
+              std::vector<std::string>{
+                  "scenes/odd.json:/objects/0/components/0/fields/_transitionBlockPrefab: " +
+                  std::string(GetParam().error)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BlockTemplates,
+    ::testing::Values(BlockTemplate{"OneObject", 0, ""}, BlockTemplate{"SixteenObjects", 15, ""},
+                      BlockTemplate{"SeventeenObjects", 16,
+                                    "the block template holds 17 objects; a block is cloned for "
+                                    "every cell of the grid and holds at most 16"},
+                      BlockTemplate{"TenThousandChildren", 10000,
+                                    "the block template holds 10001 objects; a block is cloned "
+                                    "for every cell of the grid and holds at most 16"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace beatpad

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,49 @@ const char* const kNoRenderer =
     "Transition block prefab doesn't have a SpriteRenderer script please make sure it has one";
 const char* const kNoOrderer =
     "The transition orderer object does not have a transition orderer script attached";
+
+struct GridSizeCase {
+    const char* label;
+    float aspect;
+    int children;         // of the block template
+    const char* warning;  // empty: the grid is built
+    friend void PrintTo(const GridSizeCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class SetupGridSize : public SetupTest, public ::testing::WithParamInterface<GridSizeCase> {};
+
+// The rows follow the camera's aspect: a window a hundred times taller than
+// wide would clone the block hundreds of thousands of times.
+TEST_P(SetupGridSize, AGridOfTooManyObjectsIsRefusedBeforeAnyIsMade) {
+    const GridSizeCase& c = GetParam();
+    camera.setAspect(c.aspect);
+    for (int i = 0; i < c.children; ++i) {
+        world.createObject("Part")->transform().setParent(&blockTemplate->transform());
+    }
+    CapturedLog log;
+    const auto before = world.objectCount();
+    ObjectRef grid = build(60);
+    if (*c.warning == '\0') {
+        EXPECT_TRUE(grid);
+        EXPECT_TRUE(log.lines.empty());
+        return;
+    }
+    EXPECT_FALSE(grid);
+    EXPECT_EQ(log.lines, (std::vector<LogLine>{{LogLevel::Warning, c.warning}}));
+    EXPECT_EQ(world.objectCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SetupGridSize,
+    ::testing::Values(
+        GridSizeCase{"PhoneOfSixteenObjectBlocks", 0.5625f, 15, ""},
+        GridSizeCase{"HundredTimesTaller", 0.01f, 0,
+                     "A grid of 61x6101 blocks of 1 objects each would hold 372161 objects; a "
+                     "transition holds at most 250000"},
+        GridSizeCase{"TallerOfSixteenObjectBlocks", 0.1f, 15,
+                     "A grid of 61x611 blocks of 16 objects each would hold 596336 objects; a "
+                     "transition holds at most 250000"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SetupTest, TemplateWithoutBlockWarnsAndLeavesNothing) {
     CapturedLog log;

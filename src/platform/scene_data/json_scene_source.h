@@ -30,6 +30,9 @@ class JsonSceneSource : public SceneSource {
   public:
     JsonSceneSource(const ProjectSettings& settings, std::filesystem::path assetsRoot,
                     const ComponentRegistry& registry, AssetStore& assets);
+    // The settings are held by reference: a temporary would be gone at once.
+    JsonSceneSource(ProjectSettings&& settings, std::filesystem::path assetsRoot,
+                    const ComponentRegistry& registry, AssetStore& assets) = delete;
     ~JsonSceneSource() override;
 
     bool prepare(const SceneInfo& scene) override;

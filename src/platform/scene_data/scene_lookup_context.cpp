@@ -1,10 +1,13 @@
 #include "platform/scene_data/scene_lookup_context.h"
 
+#include <vector>
+
 namespace beatpad {
 
 SceneLookupContext::SceneLookupContext(AssetStore& assets, std::filesystem::path assetsRoot,
                                        const SceneDescription& scene)
     : SceneReadContext(assets, std::move(assetsRoot)),
+      scene_(scene),
       paths_(scene),
       sceneRoots_(paths_.addRoots(scene.sceneRoots)),
       templates_(paths_.addRoots(scene.templates)) {}
@@ -32,6 +35,18 @@ int SceneLookupContext::find(std::string_view path) {
 
 ObjectRef SceneLookupContext::object(std::string_view path) {
     return objectAt(find(path));
+}
+
+std::size_t SceneLookupContext::objectsInTree(std::string_view path) {
+    std::size_t count = 0;
+    std::vector<int> open{find(path)};
+    while (!open.empty()) {
+        const ObjectDescription& next = scene_.objects[static_cast<std::size_t>(open.back())];
+        open.pop_back();
+        ++count;
+        open.insert(open.end(), next.children.begin(), next.children.end());
+    }
+    return count;
 }
 
 const Component* SceneLookupContext::component(std::string_view path,

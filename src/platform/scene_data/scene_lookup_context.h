@@ -23,6 +23,7 @@ class SceneLookupContext : public SceneReadContext {
     ObjectRef object(std::string_view path) override;
     const Component* component(std::string_view path, bool (*matches)(const Component&),
                                std::string_view typeName) override;
+    std::size_t objectsInTree(std::string_view path) override;
 
   protected:
     virtual ObjectRef objectAt(int index) = 0;
@@ -32,6 +33,7 @@ class SceneLookupContext : public SceneReadContext {
   private:
     int find(std::string_view path);
 
+    const SceneDescription& scene_;
     ObjectPathIndex paths_;
     ObjectPathIndex::RootSet sceneRoots_;
     ObjectPathIndex::RootSet templates_;

@@ -79,7 +79,7 @@ std::string SceneReadContext::checkedAssetPath(const nlohmann::json& value) cons
 
 void SceneReadContext::failToLoad(const std::string& path) const {
     std::string problem = assets_.problemWith(path);
-    fail("asset '" + path + "' " + (problem.empty() ? std::string("could not be loaded") : problem));
+    fail("asset '" + path + "' could not be loaded" + (problem.empty() ? "" : ": " + problem));
 }
 
 SpriteRef SceneReadContext::sprite(const nlohmann::json& value) {
@@ -101,6 +101,10 @@ AudioClipRef SceneReadContext::clip(const nlohmann::json& value) {
 }
 
 ObjectRef SceneReadContext::object(std::string_view path) {
+    fail("no object named '" + std::string(path) + "' in this scene");
+}
+
+std::size_t SceneReadContext::objectsInTree(std::string_view path) {
     fail("no object named '" + std::string(path) + "' in this scene");
 }
 

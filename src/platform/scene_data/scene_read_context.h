@@ -76,6 +76,10 @@ class SceneReadContext {
     // fails when the object has none. typeName is for the message.
     virtual const Component* component(std::string_view path, bool (*matches)(const Component&),
                                        std::string_view typeName);
+    // How many objects the tree of the object at path holds, itself
+    // included, as the scene data describes it (before any object is made);
+    // fails when there is none.
+    virtual std::size_t objectsInTree(std::string_view path);
 
   private:
     std::string checkedAssetPath(const nlohmann::json& value) const;

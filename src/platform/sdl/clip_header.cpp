@@ -63,7 +63,8 @@ ClipHeader wavHeader(Bytes bytes) {
             const std::uint64_t frames = data * 8 / (channels * std::max<std::uint64_t>(bits, 4));
             return lasting(static_cast<double>(frames) / static_cast<double>(*frequency));
         }
-        at = body + static_cast<std::size_t>(std::min<std::uint64_t>(size + (size & 1), bytes.size()));
+        at = body +
+             static_cast<std::size_t>(std::min<std::uint64_t>(size + (size & 1), bytes.size()));
     }
     return refused("a WAV file without sound data");
 }
@@ -72,6 +73,18 @@ ClipHeader flacHeader(Bytes bytes) {
     // "fLaC", the block header, then the stream information.
     if (bytes.size() < 8 + 18 || (bytes[4] & 0x7F) != 0) {
         return refused("a FLAC file without its stream information");
+    }
+    // The stream information comes once, first: the mixer makes a converter
+    // for every one it meets and loses all but the last.
+    for (std::size_t at = 4; at + 4 <= bytes.size();) {
+        const unsigned char header = bytes[at];
+        if (at > 4 && (header & 0x7F) == 0) {
+            return refused("a FLAC file with its stream information given twice");
+        }
+        if (header & 0x80) {
+            break;
+        }
+        at += 4 + static_cast<std::size_t>(bigEndian(bytes, at + 1, 3));
     }
     const std::uint64_t packed = bigEndian(bytes, 8 + 10, 8);
     const std::uint64_t frequency = packed >> 44;

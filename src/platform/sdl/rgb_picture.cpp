@@ -5,9 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
-#include "platform/file_operations.h"
+#include "platform/sdl/png_file.h"
 
 namespace beatpad {
 namespace {
@@ -36,12 +38,8 @@ Surface wrap(std::span<const std::uint8_t> rgb, glm::ivec2 size) {
 }
 
 void savePngOf(SDL_Surface* surface, const std::filesystem::path& file) {
-    OutputFile output = openOutputFile(file);
-    if (output.file == nullptr) {
-        throw std::runtime_error("it " + output.problem);
-    }
-    if (IMG_SavePNG_RW(surface, SDL_RWFromFP(output.file, SDL_TRUE), 1) != 0) {
-        failWithSdlError();
+    if (std::optional<std::string> problem = savePngFile(*surface, file)) {
+        throw std::runtime_error(*problem);
     }
 }
 

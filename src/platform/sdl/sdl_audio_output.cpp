@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/sdl/clip_header.h"
 #include "platform/sdl/output_device_state.h"
+#include "platform/sdl/sdl_allocation_cap.h"
 
 namespace beatpad {
 namespace {
@@ -31,6 +32,13 @@ int mixerVolume(float volume) {
 
 // Chunks are decoded at the device's format.
 constexpr int kDecodedBytesPerSample = 2;
+// How many times the bytes of the longest clip a decode may ask for in all.
+constexpr double kDecodeRoom = 4.0;
+// A WAV file's: its conversion asks for up to some sixteen times the longest
+// clip from a file of few bytes a sample, eight times its own bytes besides
+// from one of many.
+constexpr double kWavDecodeRoom = 16.0;
+constexpr double kWavBytesRoom = 8.0;
 
 }  // namespace
 
@@ -132,7 +140,7 @@ AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::stri
                                     std::string& problem) {
     FileRead read = readRegularFile(file, kAssetFileLimit);
     if (!read.read()) {
-        problem = read.problem();
+        problem = "it " + read.problem();
         return nullptr;
     }
     const ClipHeader header = readClipHeader(
@@ -148,14 +156,40 @@ AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::stri
         clip->lengthSeconds = static_cast<float>(header.seconds);
         return clip;
     }
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
-    if (chunk == nullptr) {
-        problem = Mix_GetError();
-        return nullptr;
-    }
     const double bytesPerSecond =
         static_cast<double>(frequency_) * outputChannels_ * kDecodedBytesPerSample;
+    // A header may understate what the stream holds (a few kilobytes of FLAC
+    // frames of silence hold hours; a WAV file's ADPCM blocks may claim
+    // gigabytes), and the mixer decodes a whole stream before anything can
+    // be checked: what it asks for may add up to a few times the longest
+    // clip, and no more. A WAV file is read whole and converted to the
+    // device's format in buffers sized for floating-point samples at the
+    // higher rate: more room.
+    const bool wav = read.text.starts_with("RIFF");
+    const auto cap = static_cast<std::size_t>(
+        (wav ? kWavDecodeRoom : kDecodeRoom) * kMaximumClipSeconds * bytesPerSecond +
+        (wav ? kWavBytesRoom : 0.0) * static_cast<double>(read.text.size()));
+    Mix_Chunk* chunk = nullptr;
+    bool capReached = false;
+    {
+        SdlAllocationCap allocations(cap);
+        chunk = Mix_LoadWAV_RW(
+            SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
+        capReached = allocations.reached();
+    }
+    if (capReached) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
+        problem = "it decodes to more than " + std::to_string(cap >> 20) +
+                  " MiB of sound; a clip lasts at most " +
+                  std::to_string(static_cast<int>(kMaximumClipSeconds)) + " s";
+        return nullptr;
+    }
+    if (chunk == nullptr) {
+        problem = std::string("it cannot be decoded: ") + Mix_GetError();
+        return nullptr;
+    }
     const double seconds = static_cast<double>(chunk->alen) / bytesPerSecond;
     // A stream may hold more than its header said.
     if (seconds > kMaximumClipSeconds) {

@@ -1,16 +1,14 @@
 #include "platform/sdl/sdl_video.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "platform/file_operations.h"
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/sdl/lost_window.h"
 #include "platform/sdl/rgb_picture.h"
+#include "platform/sdl/sprite_import.h"
 
 namespace beatpad {
 namespace {
@@ -54,9 +52,10 @@ void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
     if (icon.empty() || !std::filesystem::exists(icon, error)) {
         return;
     }
-    SDL_Surface* picture = IMG_Load(icon.string().c_str());
+    std::string problem;
+    SDL_Surface* picture = loadSpritePixels(icon, problem);
     if (picture == nullptr) {
-        log::warning("no window icon (" + icon.string() + "): " + IMG_GetError());
+        log::warning("no window icon (" + icon.string() + "): " + problem);
         return;
     }
     SDL_SetWindowIcon(window, picture);

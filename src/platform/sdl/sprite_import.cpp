@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
@@ -15,22 +17,29 @@
 namespace beatpad {
 namespace {
 
+// A JSON number that a float holds (1e300 does not: the conversion would be
+// undefined).
+bool isFloat(const nlohmann::json& value) {
+    return value.is_number() &&
+           std::abs(value.get<double>()) <= double{std::numeric_limits<float>::max()};
+}
+
 SpriteImport parse(const nlohmann::json& settings, SpriteImport result, std::string& problem) {
     if (!settings.is_object()) {
         problem = "expected an object";
         return result;
     }
     if (auto ppu = settings.find("pixelsPerUnit"); ppu != settings.end()) {
-        if (!ppu->is_number() || ppu->get<double>() <= 0.0) {
-            problem = "/pixelsPerUnit: expected a positive number";
+        if (!isFloat(*ppu) || ppu->get<float>() <= 0.0f) {
+            problem = "/pixelsPerUnit: expected a positive number of float range";
             return result;
         }
         result.pixelsPerUnit = ppu->get<float>();
     }
     if (auto pivot = settings.find("pivot"); pivot != settings.end()) {
-        if (!pivot->is_array() || pivot->size() != 2 || !(*pivot)[0].is_number() ||
-            !(*pivot)[1].is_number()) {
-            problem = "/pivot: expected two numbers";
+        if (!pivot->is_array() || pivot->size() != 2 || !isFloat((*pivot)[0]) ||
+            !isFloat((*pivot)[1])) {
+            problem = "/pivot: expected two numbers of float range";
             return result;
         }
         result.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
@@ -65,7 +74,7 @@ std::optional<std::string> pngHeaderProblem(std::span<const unsigned char> heade
 SDL_Surface* loadSpritePixels(const std::filesystem::path& png, std::string& error) {
     FileRead file = readRegularFile(png, kAssetFileLimit);
     if (!file.read()) {
-        error = file.problem();
+        error = "it " + file.problem();
         return nullptr;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.text.data());

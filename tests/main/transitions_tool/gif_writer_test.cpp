@@ -2,6 +2,7 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -88,27 +89,57 @@ TEST_F(GifWriterTest, FrameOfTheWrongSizeIsRefused) {
     EXPECT_THROW(gif.addFrame(std::vector<std::uint8_t>(3), 5), std::invalid_argument);
 }
 
-// Nothing is written where a file cannot be, or where something other than a
-// file is.
-TEST(GifWriter, UnwritablePlacesAreNamedWithTheReason) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const struct {
-        std::filesystem::path path;
-        std::string reason;
-    } cases[] = {{"/nonexistent-folder/preview.gif", "cannot be written"},
-                 {folder, "is a folder, not a regular file"}};
-    for (const auto& place : cases) {
-        SCOPED_TRACE(place.path);
-        try {
-            GifWriter gif(place.path, 2, 2);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(place.path.string()), std::string::npos) << message;
-            EXPECT_NE(message.find(place.reason), std::string::npos) << message;
-        }
+struct UnwritableGif {
+    const char* name;
+    // Makes what is at the path; returns the path.
+    std::filesystem::path (*make)(const std::filesystem::path& folder);
+    const char* reason;
+};
+
+class AGifThatCannotBeWritten : public ::testing::TestWithParam<UnwritableGif> {};
+
+// Refused at once, naming the file and why; a FIFO is not waited on.
+TEST_P(AGifThatCannotBeWritten, IsRefusedNamingTheFile) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gif_writer_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = GetParam().make(folder);
+    try {
+        GifWriter gif(file, 2, 2);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot write " + file.string() + ": " + GetParam().reason);
     }
+    std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AGifThatCannotBeWritten,
+    ::testing::Values(UnwritableGif{"InAMissingFolder",
+                                    [](const std::filesystem::path&) {
+                                        return std::filesystem::path(
+                                            "/nonexistent-folder/preview.gif");
+                                    },
+                                    "it cannot be written: No such file or directory"},
+                      UnwritableGif{"AFifo",
+                                    [](const std::filesystem::path& folder) {
+                                        EXPECT_EQ(::mkfifo((folder / "p.gif").c_str(), 0600), 0);
+                                        return folder / "p.gif";
+                                    },
+                                    "it is a FIFO, not a regular file"},
+                      UnwritableGif{"AFolder",
+                                    [](const std::filesystem::path& folder) {
+                                        std::filesystem::create_directory(folder / "p.gif");
+                                        return folder / "p.gif";
+                                    },
+                                    "it is a folder, not a regular file"},
+                      UnwritableGif{"ADevice",
+                                    [](const std::filesystem::path&) {
+                                        return std::filesystem::path("/dev/null");
+                                    },
+                                    "it is a character device, not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace beatpad

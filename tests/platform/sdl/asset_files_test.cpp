@@ -73,6 +73,42 @@ std::string flac(std::uint64_t frequency, std::uint64_t samples) {
            std::string(16, '\0');
 }
 
+template <int Bits>
+std::uint32_t frameCheck(const std::string& bytes, std::uint32_t polynomial) {
+    std::uint32_t crc = 0;
+    for (unsigned char byte : bytes) {
+        crc ^= std::uint32_t{byte} << (Bits - 8);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = crc & (1u << (Bits - 1)) ? (crc << 1) ^ polynomial : crc << 1;
+        }
+        crc &= (1u << Bits) - 1;
+    }
+    return crc;
+}
+
+// A FLAC file of 16-bit mono silence at the rate whose stream information
+// claims `claimed` samples and whose frames (each a constant of 65535
+// samples, 12 bytes) hold `frames` * 65535: a few bytes that decode to as
+// much sound as they like.
+std::string flacOfSilence(std::uint64_t frequency, std::uint64_t claimed, int frames) {
+    constexpr std::uint64_t kBlock = 65535;
+    const std::uint64_t packed = frequency << 44 | (0ull << 41) | (15ull << 36) | claimed;
+    std::string file = std::string("fLaC") + '\x80' + bigEndian(34, 3) + bigEndian(kBlock, 2) +
+                       bigEndian(kBlock, 2) + bigEndian(0, 3) + bigEndian(0, 3) +
+                       bigEndian(packed, 8) + std::string(16, '\0');
+    for (int number = 0; number < frames; ++number) {
+        // Fixed block size, the size in 16 bits after the header, the rate of
+        // the stream information, one channel of 16 bits; the frame number
+        // in one byte of its UTF-8-like code.
+        std::string frame =
+            std::string("\xFF\xF8\x70\x08") + static_cast<char>(number) + bigEndian(kBlock - 1, 2);
+        frame += static_cast<char>(frameCheck<8>(frame, 0x07));
+        frame += std::string(3, '\0');  // a constant subframe of 0
+        file += frame + bigEndian(frameCheck<16>(frame, 0x8005), 2);
+    }
+    return file;
+}
+
 // An Ogg page holding one packet.
 std::string oggPage(std::uint64_t position, const std::string& packet) {
     return "OggS" + std::string(1, '\0') + std::string(1, '\x02') + littleEndian(position, 8) +
@@ -117,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "the sound lasts 100 s; a clip lasts at most 60 s"},
         // A header may claim 4 GiB of sound: only the bytes there count.
         ClipCase{"WavClaimingMoreDataThanItHolds",
-                 wav(22050, 1, 100).replace(40, 4, littleEndian(0xFFFFFFFFu, 4)), 50.0 / 22050,
-                 ""},
+                 wav(22050, 1, 100).replace(40, 4, littleEndian(0xFFFFFFFFu, 4)), 50.0 / 22050, ""},
         ClipCase{"WavWithoutFormat", "RIFF" + littleEndian(12, 4) + "WAVEdata" + littleEndian(0, 4),
                  0.0, "a WAV file without a usable format before its sound"},
         ClipCase{"WavWithoutSound", wav(22050, 1, 0).substr(0, 36), 0.0,
@@ -128,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "the sound lasts 36000 s; a clip lasts at most 60 s"},
         ClipCase{"FlacOfUnknownLength", flac(44100, 0), 0.0,
                  "a FLAC file that does not say how long its sound is"},
+        ClipCase{
+            "FlacWithItsStreamInformationTwice",
+            flac(44100, 88200).replace(4, 1, std::string(1, '\0')) + flac(44100, 88200).substr(4),
+            0.0, "a FLAC file with its stream information given twice"},
         ClipCase{"FlacCutShort", flac(44100, 88200).substr(0, 20), 0.0,
                  "a FLAC file without its stream information"},
         ClipCase{"VorbisOfASecond", vorbisOgg(48000, 48000), 1.0, ""},
@@ -165,8 +204,8 @@ TEST_P(AnAssetThatCannotBeUsed, IsRefusedAtOnceNamingTheFile) {
     const fs::path file = root.path() / c.path;
     c.make(file);
     const bool sprite = fs::path(c.path).extension() == ".png";
-    const bool loaded = sprite ? static_cast<bool>(store.sprite(c.path))
-                               : static_cast<bool>(store.clip(c.path));
+    const bool loaded =
+        sprite ? static_cast<bool>(store.sprite(c.path)) : static_cast<bool>(store.clip(c.path));
     EXPECT_FALSE(loaded);
     std::vector<std::string> errors = log.texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
@@ -178,18 +217,30 @@ TEST_P(AnAssetThatCannotBeUsed, IsRefusedAtOnceNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, AnAssetThatCannotBeUsed,
     ::testing::Values(
-        HostileAsset{"SpriteThatIsAFifo", "a.png", makeFifo, "is a FIFO, not a regular file"},
-        HostileAsset{"SpriteThatIsAFolder", "a.png", [](const fs::path& at) { fs::create_directory(at); },
-                     "is a folder, not a regular file"},
+        HostileAsset{"SpriteThatIsAFifo", "a.png", makeFifo, "it is a FIFO, not a regular file"},
+        HostileAsset{"SpriteThatIsAFolder", "a.png",
+                     [](const fs::path& at) { fs::create_directory(at); },
+                     "it is a folder, not a regular file"},
         HostileAsset{"MissingSprite", "a.png", [](const fs::path&) {},
-                     "cannot be read: No such file or directory"},
+                     "it cannot be read: No such file or directory"},
         HostileAsset{"SpriteThatIsNotAPicture", "a.png",
                      [](const fs::path& at) { writeBytes(at, "GIF89a and more"); },
                      "not a PNG file"},
-        HostileAsset{"ClipThatIsAFifo", "a.wav", makeFifo, "is a FIFO, not a regular file"},
+        HostileAsset{"ClipThatIsAFifo", "a.wav", makeFifo, "it is a FIFO, not a regular file"},
         HostileAsset{"ClipThatIsAnMp3", "a.wav",
                      [](const fs::path& at) { writeBytes(at, "ID3\x04" + std::string(60, '\0')); },
                      "not a WAV, Ogg or FLAC file"},
+        // Ten minutes of sound behind a header that says one second.
+        HostileAsset{"ClipWhoseStreamHoldsMoreThanItsHeaderSays", "a.flac",
+                     [](const fs::path& at) { writeBytes(at, flacOfSilence(8000, 8000, 74)); },
+                     "it decodes to more than "},
+        // A kilobyte whose ADPCM blocks had the WAV reader ask for 4 GiB at once.
+        HostileAsset{"WavWhoseBlocksClaimGigabytes", "a.wav",
+                     [](const fs::path& at) {
+                         fs::copy_file(
+                             fs::path(BEATPAD_CLIP_CORPUS) / "adpcm-claiming-gigabytes.wav", at);
+                     },
+                     "it decodes to more than "},
         HostileAsset{"ClipOfTenHoursOfFlac", "a.flac",
                      [](const fs::path& at) { writeBytes(at, flac(44100, 44100ull * 36000)); },
                      "the sound lasts 36000 s; a clip lasts at most 60 s"}),
@@ -232,8 +283,40 @@ INSTANTIATE_TEST_SUITE_P(
                            writeBytes(at, "[");
                            fs::resize_file(at, 40u << 20);
                        },
-                       "is larger than 65536 bytes"}),
+                       "is larger than 65536 bytes"},
+        HostileSidecar{"NestedTooDeeply",
+                       [](const fs::path& at) { writeBytes(at, std::string(60000, '[')); },
+                       "nested deeper than 128 levels at line 1, column 129"},
+        HostileSidecar{"AKeyGivenTwice",
+                       [](const fs::path& at) {
+                           writeBytes(at, R"({"pixelsPerUnit": 1, "pixelsPerUnit": 2})");
+                       },
+                       "/pixelsPerUnit: the key \"pixelsPerUnit\" is given twice in one object"},
+        HostileSidecar{"CutShort",
+                       [](const fs::path& at) { writeBytes(at, R"({"pixelsPerUnit": 1,)"); },
+                       "parse error at line 1, column 21: syntax error while parsing object key"},
+        HostileSidecar{"ANulByte",
+                       [](const fs::path& at) { writeBytes(at, std::string("{}\0[", 4)); },
+                       "contains a NUL byte at line 1, column 3"},
+        HostileSidecar{"PixelsPerUnitBeyondAFloat",
+                       [](const fs::path& at) { writeBytes(at, R"({"pixelsPerUnit": 1e300})"); },
+                       "/pixelsPerUnit: expected a positive number of float range"},
+        HostileSidecar{"PixelsPerUnitBelowAFloat",
+                       [](const fs::path& at) { writeBytes(at, R"({"pixelsPerUnit": 1e-300})"); },
+                       "/pixelsPerUnit: expected a positive number of float range"},
+        HostileSidecar{"APivotBeyondAFloat",
+                       [](const fs::path& at) { writeBytes(at, R"({"pivot": [0, -1e39]})"); },
+                       "/pivot: expected two numbers of float range"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The frames that a lying header hides decode when the header tells the truth:
+// the refusal above is of their length, not of a broken file.
+TEST_F(AssetFiles, AStreamAsLongAsItsHeaderSaysDecodes) {
+    writeBytes(root.path() / "a.flac", flacOfSilence(8000, 65535 * 4, 4));
+    AudioClipRef clip = store.clip("a.flac");
+    ASSERT_NE(clip, nullptr) << store.problemWith("a.flac");
+    EXPECT_NEAR(clip->lengthSeconds, 65535.0 * 4 / 8000, 0.1);
+}
 
 TEST_F(AssetFiles, AFontThatIsAFifoIsReportedAtOnce) {
     const fs::path font = root.path() / "font.ttf";
