@@ -36,6 +36,15 @@ std::optional<float> measureWav(const std::filesystem::path& file) {
     return bytesPerSecond > 0.0f ? static_cast<float>(bytes) / bytesPerSecond : 0.0f;
 }
 
+// A clip packed as Ogg Vorbis beside its WAV name (as the page packs them) is
+// loaded in its stead; the mixer tells the formats apart by their contents.
+std::filesystem::path compressedBeside(const std::filesystem::path& file) {
+    std::filesystem::path ogg = file;
+    ogg.replace_extension(".ogg");
+    std::error_code error;
+    return std::filesystem::is_regular_file(ogg, error) ? ogg : file;
+}
+
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
@@ -120,7 +129,7 @@ AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string
         clip->lengthSeconds = *length;
         return clip;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV(compressedBeside(file).string().c_str());
     if (chunk == nullptr) {
         log::error("cannot load the clip " + file.string() + ": " + Mix_GetError());
         return nullptr;
