@@ -23,6 +23,10 @@ PROGRAM_FILES = ("beatpad.js", "beatpad.wasm", "beatpad.data")
 COMPRESSED = (".gz", ".br")
 # Already compressed inside.
 STORED_AS_IS = (".png",)
+# The studio's page and program. It packs the same assets as the app, and its
+# page loads the app's beatpad.data instead of a second copy.
+STUDIO_PROGRAM_FILES = ("beatpad-studio.js", "beatpad-studio.wasm")
+STUDIO_DATA = "beatpad-studio.data"
 
 
 def parse_args(argv):
@@ -39,6 +43,25 @@ def copy_files(program, out):
     shutil.copytree(os.path.join(HERE, "icons"), os.path.join(out, "icons"))
     for name in PROGRAM_FILES:
         shutil.copy2(os.path.join(program, name), os.path.join(out, name))
+    copy_studio(program, out)
+
+
+def copy_studio(program, out):
+    if not os.path.exists(os.path.join(program, STUDIO_PROGRAM_FILES[0])):
+        return
+    with open(os.path.join(program, STUDIO_DATA), "rb") as f:
+        studio_data = f.read()
+    with open(os.path.join(program, "beatpad.data"), "rb") as f:
+        if f.read() != studio_data:
+            sys.exit("web: the studio packed other assets than the app")
+    for name in os.listdir(os.path.join(HERE, "studio")):
+        shutil.copy2(os.path.join(HERE, "studio", name), os.path.join(out, name))
+    for name in STUDIO_PROGRAM_FILES:
+        shutil.copy2(os.path.join(program, name), os.path.join(out, name))
+
+
+def is_studio_file(name):
+    return name.startswith("studio") or name.startswith("beatpad-studio")
 
 
 def served_files(out):
@@ -60,9 +83,12 @@ def write_service_worker(out, names):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     # The page itself is asked for as the folder ("./") as well as by name.
-    cached = ["./"] + names
+    # The studio's files are kept once the studio is visited, so the app's
+    # first visit downloads none of them.
+    cached = ["./"] + [n for n in names if not is_studio_file(n)]
     text = text.replace("@VERSION@", digest.hexdigest()[:16])
     text = text.replace("@FILES@", json.dumps(cached))
+    text = text.replace("@STUDIO_FILES@", json.dumps([n for n in names if is_studio_file(n)]))
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
 

@@ -7,6 +7,8 @@
 
 const version = "@VERSION@";
 const files = @FILES@;
+// The studio's page and program, kept when the studio asks ("keep-studio").
+const studioFiles = @STUDIO_FILES@;
 const cacheName = "beatpad-" + version;
 
 self.addEventListener("install", function (event) {
@@ -59,4 +61,14 @@ self.addEventListener("fetch", function (event) {
       });
     })
   );
+});
+
+self.addEventListener("message", function (event) {
+  if (event.data === "keep-studio") {
+    event.waitUntil(
+      caches.open(cacheName).then(function (cache) {
+        return cache.addAll(studioFiles);
+      })
+    );
+  }
 });

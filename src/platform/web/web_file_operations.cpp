@@ -33,6 +33,10 @@ class PageFileOperations final : public FileOperations {
                                     TemporaryFile& created) override {
         return files_.createTemporary(folder, prefix, created);
     }
+    std::error_code keepMode(const std::filesystem::path& original,
+                             const TemporaryFile& file) override {
+        return files_.keepMode(original, file);
+    }
     std::error_code write(const TemporaryFile& file, std::string_view bytes) override {
         return files_.write(file, bytes);
     }
@@ -41,6 +45,10 @@ class PageFileOperations final : public FileOperations {
     std::error_code rename(const std::filesystem::path& from,
                            const std::filesystem::path& to) override {
         return files_.rename(from, to);
+    }
+    std::error_code renameWithoutReplacing(const std::filesystem::path& from,
+                                           const std::filesystem::path& to) override {
+        return files_.renameWithoutReplacing(from, to);
     }
     std::error_code flushFolder(const std::filesystem::path& folder) override {
         std::error_code error = files_.flushFolder(folder);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/studio/studio_stage.h"
+#include "platform/scene_data/component_registry.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/sdl/sdl_asset_store.h"
+#include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_textures.h"
+#include "platform/sdl/sdl_video.h"
+
+namespace beatpad {
+
+// The studio behind its page: the stage drawn by the engine's own renderer in
+// the window, the design and the backdrop it is shown in, and the transport.
+// Every answer to the page is JSON; a refusal is
+//   {"ok": false, "place": PLACE, "message": TEXT}
+// and leaves the design, the backdrop and the stage as they were.
+class StudioApp {
+  public:
+    StudioApp(std::filesystem::path assetsRoot, ProjectSettings project);
+
+    nlohmann::json metadata() const;
+    // Shows the design, with the stage settings {"mode", "hold", "seed",
+    // "scene"} ("scene": a shipped scene file to use as the backdrop; absent
+    // or null keeps the one in use). The answer is {"ok": true} or a refusal.
+    nlohmann::json apply(const nlohmann::json& design, const nlohmann::json& stage);
+    // Takes a scene file's text as the backdrop and its Transitioner as the
+    // design: {"ok": true, "design": DESIGN} or a refusal (place "import").
+    nlohmann::json importScene(std::string_view text);
+    // The whole backdrop scene with the design in place, or the design alone.
+    nlohmann::json exportScene(bool whole) const;
+
+    void play(bool playing) { playing_ = playing; }
+    void setSpeed(double speed);
+    void setLoop(bool loop) { loop_ = loop; }
+    void restart();
+    void step();
+    void seek(double seconds);
+    void seekFrame(std::int64_t frame);
+    // {"frame", "frames", "time", "duration", "playing", "drawn", "view": [w, h]}
+    nlohmann::json state() const;
+
+    // Moves the transport on by a frame of real time and draws the stage when
+    // it changed.
+    void frame(double realSeconds);
+    // The last drawn view, three bytes a pixel, top row first.
+    std::vector<std::uint8_t> readView();
+
+  private:
+    struct Refused {
+        std::string place;
+        std::string message;
+    };
+    std::optional<Refused> show(const nlohmann::json& backdrop, const nlohmann::json& design,
+                                const StageTimeline& timeline);
+    std::optional<nlohmann::json> shippedScene(const std::string& file, Refused& why) const;
+    void draw();
+
+    std::filesystem::path assetsRoot_;
+    ProjectSettings project_;
+    SdlSystem sdl_;
+    SdlVideo video_;
+    SdlAudioOutput audio_;
+    SdlTextures textures_;
+    SdlAssetStore assets_;
+    SdlRenderer renderer_;
+    ComponentRegistry registry_;
+    StudioStage stage_;
+
+    nlohmann::json backdrop_;
+    nlohmann::json design_;
+    StageTimeline timeline_;
+    bool playing_ = true;
+    bool loop_ = true;
+    double speed_ = 1.0;
+    double owed_ = 0.0;
+    bool dirty_ = true;
+    std::int64_t drawn_ = 0;
+};
+
+}  // namespace beatpad
