@@ -19,7 +19,7 @@ packages=(
 )
 for group in "$@"; do
   case "$group" in
-    web) packages+=(emscripten brotli vorbis-tools) ;;
+    web) packages+=(emscripten brotli vorbis-tools pngquant) ;;
     web-test) packages+=(chromium) ;;
     font) packages+=(python3-fonttools) ;;
     *)

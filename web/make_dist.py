@@ -122,10 +122,14 @@ def write_compressed(out):
 
 
 def print_sizes(rows):
-    total = ("total", sum(r[1] for r in rows), sum(r[2] for r in rows),
-             None if any(r[3] is None for r in rows) else sum(r[3] for r in rows))
+    def total(name, chosen):
+        return (name, sum(r[1] for r in chosen), sum(r[2] for r in chosen),
+                None if any(r[3] is None for r in chosen) else sum(r[3] for r in chosen))
+
+    # What a first visit of the app downloads: all but the studio's files.
+    app = [r for r in rows if not is_studio_file(r[0])]
     print("%-28s %10s %10s %10s" % ("file", "bytes", "gzip -9", "brotli 11"))
-    for name, raw, gz, br in rows + [total]:
+    for name, raw, gz, br in rows + [total("total", rows), total("the app's first visit", app)]:
         print("%-28s %10d %10d %10s" % (name, raw, gz, "-" if br is None else br))
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Serves a folder on 127.0.0.1 for trying the web build in a browser.
 
-Usage: serve.py FOLDER PORT. Prints the address, then serves until interrupted.
+Usage: serve.py FOLDER PORT. Prints the address, then serves until interrupted;
+with PORT 0 the system picks the port, which the address names.
 
 A file with a precompressed copy beside it (NAME.br, NAME.gz, as
 web/make_dist.py writes them) is sent as that copy, with its Content-Encoding,
@@ -76,7 +77,8 @@ def main():
     folder, port = sys.argv[1], int(sys.argv[2])
     handler = functools.partial(Handler, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
-        print("web: serving %s on http://127.0.0.1:%d/" % (folder, port), flush=True)
+        print("web: serving %s on http://127.0.0.1:%d/" % (folder, server.server_address[1]),
+              flush=True)
         try:
             server.serve_forever()
         except KeyboardInterrupt:
