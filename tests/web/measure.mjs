@@ -101,7 +101,7 @@ async function until(cdp, fn, arg, what, patience = 120_000) {
   }
 }
 
-function pointOf(cdp, name) {
+function pointOf(cdp, name, patience) {
   return until(
     cdp,
     (name) => {
@@ -113,6 +113,7 @@ function pointOf(cdp, name) {
     },
     name,
     name,
+    patience,
   );
 }
 
@@ -162,6 +163,12 @@ async function transition() {
           tasks.map((t) => t.toFixed(0)).join(" ") || "none"
         }`,
       );
+      // Every second chooser press shows a full-screen advert.
+      const close = await pointOf(cdp, "Close Advert", 8000).catch(() => null);
+      if (close) {
+        await tap(cdp, close);
+        await sleep(500);
+      }
       await tap(cdp, await pointOf(cdp, "Menu Button"));
       await pointOf(cdp, "Choose 1");
       await sleep(1500);
