@@ -30,25 +30,6 @@ std::optional<std::string> textProblem(std::string_view path,
     return std::nullopt;
 }
 
-// Whether a symbolic link is met on the way from root down relative, as far
-// as the path exists. Without one, a relative path without ".." stays inside
-// a resolved root.
-bool passesALink(const std::filesystem::path& root, const std::filesystem::path& relative) {
-    std::filesystem::path at = root;
-    for (const std::filesystem::path& part : relative) {
-        at /= part;
-        std::error_code error;
-        std::filesystem::file_status status = std::filesystem::symlink_status(at, error);
-        if (status.type() == std::filesystem::file_type::symlink) {
-            return true;
-        }
-        if (error || status.type() == std::filesystem::file_type::not_found) {
-            return false;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<std::string> assetPathProblem(std::string_view path,
@@ -66,6 +47,29 @@ std::optional<std::string> AssetPathCheck::problem(std::string_view path) {
     std::optional<std::string> answer = check(path);
     answers_.emplace(std::string(path), answer);
     return answer;
+}
+
+// Without a symbolic link on the way down from the resolved folder (as far
+// as the path exists), a relative path without ".." stays inside it. What
+// each folder on the way is, is asked of the disk once.
+bool AssetPathCheck::passesALink(const std::filesystem::path& relative) {
+    std::filesystem::path at = *root_;
+    for (const std::filesystem::path& part : relative) {
+        at /= part;
+        auto [known, added] = steps_.try_emplace(at.string(), Step::Plain);
+        if (added) {
+            std::error_code error;
+            std::filesystem::file_status status = std::filesystem::symlink_status(at, error);
+            known->second = status.type() == std::filesystem::file_type::symlink ? Step::Link
+                            : error || status.type() == std::filesystem::file_type::not_found
+                                ? Step::Missing
+                                : Step::Plain;
+        }
+        if (known->second != Step::Plain) {
+            return known->second == Step::Link;
+        }
+    }
+    return false;
 }
 
 std::optional<std::string> AssetPathCheck::check(std::string_view path) {
@@ -88,7 +92,7 @@ std::optional<std::string> AssetPathCheck::check(std::string_view path) {
     if (rootProblem_) {
         return rootProblem_;
     }
-    if (!passesALink(*root_, relative)) {
+    if (!passesALink(relative)) {
         return std::nullopt;
     }
     std::error_code error;

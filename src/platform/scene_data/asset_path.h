@@ -29,12 +29,17 @@ class AssetPathCheck {
 
   private:
     std::optional<std::string> check(std::string_view path);
+    bool passesALink(const std::filesystem::path& relative);
+
+    enum class Step { Plain, Link, Missing };
 
     std::filesystem::path assetsRoot_;
     // The folder resolved, or why it cannot be, once asked for.
     std::optional<std::filesystem::path> root_;
     std::optional<std::string> rootProblem_;
     std::map<std::string, std::optional<std::string>, std::less<>> answers_;
+    // What each path on disk below the folder was found to be.
+    std::map<std::string, Step> steps_;
 };
 
 }  // namespace beatpad
