@@ -3,9 +3,10 @@
 # Safe to run again: it installs only what is missing and refreshes the package
 # lists only when something has to be installed.
 #
-# Usage: scripts/deps.sh [web] [web-test]
+# Usage: scripts/deps.sh [web] [web-test] [font]
 #   web       also what the web build needs (scripts/web)
 #   web-test  also what its browser test needs (tests/web)
+#   font      also what tools/subset_font.py needs
 set -euo pipefail
 
 packages=(
@@ -18,10 +19,11 @@ packages=(
 )
 for group in "$@"; do
   case "$group" in
-    web) packages+=(emscripten brotli) ;;
+    web) packages+=(emscripten brotli vorbis-tools pngquant) ;;
     web-test) packages+=(chromium) ;;
+    font) packages+=(python3-fonttools) ;;
     *)
-      echo "deps: unknown group '$group' (web, web-test)" >&2
+      echo "deps: unknown group '$group' (web, web-test, font)" >&2
       exit 2
       ;;
   esac

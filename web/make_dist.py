@@ -3,8 +3,10 @@
 
 Copies the page (web/page), its icons (web/icons) and the linked program
 (beatpad.js, beatpad.wasm, beatpad.data), writes the service worker with the
-list of files it keeps and a version that changes with any of them, and prints
-each file's size as a server sends it: as it is, gzip and brotli compressed.
+list of files it keeps and a version that changes with any of them, writes
+beside each file that compresses a gzip (NAME.gz) and a brotli (NAME.br) copy
+for servers that send those as they are (web/serve.py does), and prints each
+file's size as a server sends it: as it is, gzip and brotli compressed.
 """
 
 import argparse
@@ -18,6 +20,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROGRAM_FILES = ("beatpad.js", "beatpad.wasm", "beatpad.data")
+COMPRESSED = (".gz", ".br")
+# Already compressed inside.
+STORED_AS_IS = (".png",)
 # The studio's page and program. It packs the same assets as the app, and its
 # page loads the app's beatpad.data instead of a second copy.
 STUDIO_PROGRAM_FILES = ("beatpad-studio.js", "beatpad-studio.wasm")
@@ -64,7 +69,8 @@ def served_files(out):
     for folder, _, files in os.walk(out):
         for name in files:
             names.append(os.path.relpath(os.path.join(folder, name), out))
-    return sorted(n for n in names if n != "service-worker.js")
+    return sorted(n for n in names
+                  if n != "service-worker.js" and not n.endswith(COMPRESSED))
 
 
 def write_service_worker(out, names):
@@ -87,25 +93,43 @@ def write_service_worker(out, names):
         f.write(text)
 
 
-def brotli_size(data):
+def brotli(data):
     try:
         done = subprocess.run(["brotli", "-c", "-q", "11"], input=data, capture_output=True,
                               check=True)
     except (OSError, subprocess.CalledProcessError):
         return None
-    return len(done.stdout)
+    return done.stdout
 
 
-def print_sizes(out):
+def write_compressed(out):
+    """Writes NAME.gz and NAME.br beside each file; returns each file's sizes."""
     rows = []
     for name in served_files(out) + ["service-worker.js"]:
-        with open(os.path.join(out, name), "rb") as f:
+        path = os.path.join(out, name)
+        with open(path, "rb") as f:
             data = f.read()
-        rows.append((name, len(data), len(gzip.compress(data, 9)), brotli_size(data)))
-    total = ("total", sum(r[1] for r in rows), sum(r[2] for r in rows),
-             None if any(r[3] is None for r in rows) else sum(r[3] for r in rows))
+        gz = gzip.compress(data, 9, mtime=0)
+        br = brotli(data)
+        if not name.endswith(STORED_AS_IS):
+            with open(path + ".gz", "wb") as f:
+                f.write(gz)
+            if br is not None:
+                with open(path + ".br", "wb") as f:
+                    f.write(br)
+        rows.append((name, len(data), len(gz), None if br is None else len(br)))
+    return rows
+
+
+def print_sizes(rows):
+    def total(name, chosen):
+        return (name, sum(r[1] for r in chosen), sum(r[2] for r in chosen),
+                None if any(r[3] is None for r in chosen) else sum(r[3] for r in chosen))
+
+    # What a first visit of the app downloads: all but the studio's files.
+    app = [r for r in rows if not is_studio_file(r[0])]
     print("%-28s %10s %10s %10s" % ("file", "bytes", "gzip -9", "brotli 11"))
-    for name, raw, gz, br in rows + [total]:
+    for name, raw, gz, br in rows + [total("total", rows), total("the app's first visit", app)]:
         print("%-28s %10d %10d %10s" % (name, raw, gz, "-" if br is None else br))
 
 
@@ -113,7 +137,7 @@ def main(argv=None):
     args = parse_args(argv if argv is not None else sys.argv[1:])
     copy_files(args.program, args.out)
     write_service_worker(args.out, served_files(args.out))
-    print_sizes(args.out)
+    print_sizes(write_compressed(args.out))
     print("web: the page is in %s" % os.path.relpath(args.out))
     return 0
 

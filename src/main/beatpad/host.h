@@ -15,6 +15,11 @@ class World;
 // browser the page's canvas is always there.
 bool hostHasDisplay();
 
+// Whether the run loads the scenes' sprites and clips ahead, one a frame
+// (AssetWarmer): in a browser, where a phone decodes them slowly; not on the
+// desktop, where a scene's load reads them at native speed.
+bool hostWarmsAssets();
+
 // Lets the place the app runs in ask where things are on the screen: in a
 // browser the page can then find a button by name (its tests tap them).
 void offerToHost(World& world, const BackEnd& backEnd);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ads/simulated_advertising.h"
+#include "main/beatpad/asset_warmer.h"
 #include "main/beatpad/component_types.h"
 #include "main/beatpad/host.h"
 #include "main/beatpad/tap_latency_probe.h"
@@ -110,9 +111,15 @@ int ProgramRun::runInteractive() {
                 std::make_unique<TapLatencyProbe>(options_.measureLatencyTaps, backEnd_, *device);
         }
     }
+    if (hostWarmsAssets()) {
+        warmer_ = std::make_unique<AssetWarmer>(backEnd_.assets(), assetsRoot_);
+    }
     backEnd_.lap();
-    runFrameLoop({[this, probe = probe_.get()] {
+    runFrameLoop({[this, probe = probe_.get(), warmer = warmer_.get()] {
                       world_.runFrame(backEnd_.lap());
+                      if (warmer != nullptr) {
+                          warmer->loadNext();
+                      }
                       if (probe != nullptr) {
                           probe->afterFrame(world_);
                       }

@@ -18,6 +18,7 @@
 
 namespace beatpad {
 
+class AssetWarmer;
 class BackEnd;
 class ScriptedInput;
 class SimulatedAdvertising;
@@ -96,6 +97,7 @@ class ProgramRun : private FrameHooks {
     std::unique_ptr<SimulatedAdvertising> advertising_;
     ScriptedInput* scripted_ = nullptr;
     std::unique_ptr<TapLatencyProbe> probe_;
+    std::unique_ptr<AssetWarmer> warmer_;
 };
 
 }  // namespace beatpad

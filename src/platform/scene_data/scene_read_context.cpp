@@ -23,7 +23,7 @@ void appendPointerToken(std::string& pointer, std::string_view token) {
 }
 
 SceneReadContext::SceneReadContext(AssetStore& assets, std::filesystem::path assetsRoot)
-    : assets_(assets), assetsRoot_(std::move(assetsRoot)) {}
+    : assets_(assets), assetPaths_(std::move(assetsRoot)) {}
 
 void SceneReadContext::setProjectNames(const ComponentRegistry& registry,
                                        std::vector<std::string> sortingLayers) {
@@ -66,12 +66,12 @@ SceneReadContext::At::~At() {
     context_.pointer_ = std::move(restored_);
 }
 
-std::string SceneReadContext::checkedAssetPath(const nlohmann::json& value) const {
+std::string SceneReadContext::checkedAssetPath(const nlohmann::json& value) {
     if (!value.is_string()) {
         fail("expected a string");
     }
     const auto& path = value.get_ref<const std::string&>();
-    if (std::optional<std::string> problem = assetPathProblem(path, assetsRoot_)) {
+    if (std::optional<std::string> problem = assetPaths_.problem(path)) {
         fail(std::move(*problem));
     }
     return path;

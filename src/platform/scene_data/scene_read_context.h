@@ -9,6 +9,7 @@
 
 #include "platform/asset_store.h"
 #include "platform/object_ref.h"
+#include "platform/scene_data/asset_path.h"
 
 namespace beatpad {
 
@@ -82,11 +83,11 @@ class SceneReadContext {
     virtual std::size_t objectsInTree(std::string_view path);
 
   private:
-    std::string checkedAssetPath(const nlohmann::json& value) const;
+    std::string checkedAssetPath(const nlohmann::json& value);
     [[noreturn]] void failToLoad(const std::string& path) const;
 
     AssetStore& assets_;
-    std::filesystem::path assetsRoot_;
+    AssetPathCheck assetPaths_;
     std::string pointer_;
     const ComponentRegistry* registry_ = nullptr;
     std::vector<std::string> sortingLayers_;

@@ -40,6 +40,15 @@ constexpr double kDecodeRoom = 4.0;
 constexpr double kWavDecodeRoom = 16.0;
 constexpr double kWavBytesRoom = 8.0;
 
+// A clip packed as Ogg Vorbis beside its WAV name (as the page packs them) is
+// loaded in its stead; the mixer tells the formats apart by their contents.
+std::filesystem::path compressedBeside(const std::filesystem::path& file) {
+    std::filesystem::path ogg = file;
+    ogg.replace_extension(".ogg");
+    std::error_code error;
+    return std::filesystem::is_regular_file(ogg, error) ? ogg : file;
+}
+
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
@@ -138,7 +147,7 @@ AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string
 
 AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::string assetPath,
                                     std::string& problem) {
-    FileRead read = readRegularFile(file, kAssetFileLimit);
+    FileRead read = readRegularFile(compressedBeside(file), kAssetFileLimit);
     if (!read.read()) {
         problem = "it " + read.problem();
         return nullptr;

@@ -228,16 +228,21 @@ TEST(FieldCodec, SymbolicLinkOutOfTheAssetsFolderIsRejected) {
     std::ofstream(root / "sprites" / "pad.png") << "png";
     std::filesystem::create_directory_symlink(outside, root / "linked");
     std::filesystem::create_directory_symlink(root / "sprites", root / "alias");
+    std::filesystem::create_symlink(outside / "pad.png", root / "sprites" / "out.png");
 
-    testing::FakeAssetStore assets({"linked/pad.png", "alias/pad.png", "sprites/pad.png"});
+    testing::FakeAssetStore assets(
+        {"linked/pad.png", "alias/pad.png", "sprites/pad.png", "sprites/out.png"});
     SceneReadContext context(assets, root);
     SpriteRef sprite;
     EXPECT_NO_THROW(FieldCodec<SpriteRef>::read(sprite, "alias/pad.png", context));
-    try {
-        FieldCodec<SpriteRef>::read(sprite, "linked/pad.png", context);
-        ADD_FAILURE() << "a link out of the assets folder was followed";
-    } catch (const SceneDataError& e) {
-        EXPECT_EQ(e.message(), "asset path leaves assets/");
+    // Asked twice, as a scene names a path many times: the answer holds.
+    for (const char* path : {"linked/pad.png", "sprites/out.png", "linked/pad.png"}) {
+        try {
+            FieldCodec<SpriteRef>::read(sprite, path, context);
+            ADD_FAILURE() << "a link out of the assets folder was followed: " << path;
+        } catch (const SceneDataError& e) {
+            EXPECT_EQ(e.message(), "asset path leaves assets/");
+        }
     }
     EXPECT_EQ(sprite->path, "alias/pad.png");
 }

@@ -14,6 +14,10 @@ bool hostHasDisplay() {
     return false;
 }
 
+bool hostWarmsAssets() {
+    return false;
+}
+
 void offerToHost(World&, const BackEnd&) {}
 
 void keepForFrameLoop(std::shared_ptr<void>) {}

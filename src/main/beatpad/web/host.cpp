@@ -30,6 +30,10 @@ bool hostHasDisplay() {
     return true;
 }
 
+bool hostWarmsAssets() {
+    return true;
+}
+
 void keepForFrameLoop(std::shared_ptr<void> owner) {
     static std::vector<std::shared_ptr<void>> kept;
     kept.push_back(std::move(owner));
