@@ -60,8 +60,9 @@
       [JSON.stringify(next), JSON.stringify(nextStage || stage)]);
     clearProblems();
     if (!answer.ok) {
-      showProblem(answer.place, answer.message);
+      // The controls show the design kept, then the message beside them.
       renderControls();
+      showProblem(answer.place, answer.message);
       return false;
     }
     design = next;
@@ -677,6 +678,8 @@
   function start() {
     metadata = engineJson("studio_metadata");
     metadata.sprites = shippedSprites();
+    // Read before the shipped design is shown, which writes the address.
+    const saved = readHash();
     const menu = FS.readFile("/assets/scenes/menu.json", { encoding: "utf8" });
     if (!importText(menu, "scenes/menu.json")) {
       statusLine.textContent = "the shipped menu could not be read";
@@ -685,7 +688,6 @@
     shippedDesign = copyOf(design);
     wireStage();
     wireFiles();
-    const saved = readHash();
     if (saved && !tryDesign(saved.design, Object.assign({}, stage, saved.stage))) {
       showProblem("", "The design in this link was refused; the shipped design is shown.");
     }
