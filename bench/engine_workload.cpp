@@ -40,7 +40,7 @@ double checkSum(const TransitionOrderBase& grid) {
 
 }  // namespace
 
-EngineWorkload::EngineWorkload() : world_(workloadSettings()) {
+EngineWorkload::EngineWorkload(bool drawn) : drawn_(drawn), world_(workloadSettings()) {
     camera_ = &world_.createObject("Main Camera")->addComponent<Camera>();
     blockTemplate_ = world_.createObject("Block");
     blockTemplate_->addComponent<SpriteRenderer>().setSortingLayerName("Transition");
@@ -55,7 +55,14 @@ EngineWorkload::EngineWorkload() : world_(workloadSettings()) {
     block._animationTime = kWorkloadAnimationTime;
     block._transitionType = TransitionType::Out;
     block._skipEveryXBlockUpdates = 1;
+    runFrame();
+}
+
+void EngineWorkload::runFrame() {
     world_.runFrame(kWorkloadStep);
+    if (drawn_) {
+        world_.renderables();
+    }
 }
 
 // setup_us times Setup itself. The heap counts run on until every block has
@@ -73,7 +80,7 @@ WorkloadResult EngineWorkload::run(int columns, int rows) {
     const auto setupStart = Clock::now();
     grid.Setup(columns, rows, kWorkloadBlockSize, TransitionType::Out, *blockTemplate_, *camera_);
     result.setupMicroseconds = microsecondsSince(setupStart);
-    world_.runFrame(kWorkloadStep);
+    runFrame();
     grid.SetPercent(1.0f);
     const HeapCounts afterSetup = heapCounts();
     result.setupAllocations = afterSetup.allocations - beforeSetup.allocations;
@@ -81,7 +88,7 @@ WorkloadResult EngineWorkload::run(int columns, int rows) {
 
     while (world_.routines().runningCount() > idleRoutines) {
         const auto stepStart = Clock::now();
-        world_.runFrame(kWorkloadStep);
+        runFrame();
         result.stepMicroseconds.push_back(microsecondsSince(stepStart));
         if (++result.steps == midStep) {
             result.checkMid = checkSum(grid);
@@ -92,7 +99,7 @@ WorkloadResult EngineWorkload::run(int columns, int rows) {
 
     const auto teardownStart = Clock::now();
     world_.destroy(&grid.object());
-    world_.runFrame(kWorkloadStep);
+    runFrame();
     result.teardownMicroseconds = microsecondsSince(teardownStart);
     return result;
 }

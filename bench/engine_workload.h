@@ -11,13 +11,17 @@ class Camera;
 namespace beatpad::bench {
 
 // The transition workload through the real engine: one world kept across
-// repetitions, as an app keeps it across transitions.
+// repetitions, as an app keeps it across transitions. A drawn world has its
+// list of what to draw read after every frame, as a renderer reads it.
 class EngineWorkload {
   public:
-    EngineWorkload();
+    explicit EngineWorkload(bool drawn = false);
     WorkloadResult run(int columns, int rows);
 
   private:
+    void runFrame();
+
+    bool drawn_;
     World world_;
     Camera* camera_ = nullptr;
     ObjectRef blockTemplate_;

@@ -32,9 +32,11 @@ foreach(library glm::glm nlohmann_json::nlohmann_json CLI11::CLI11)
 endforeach()
 
 # The engine reports bad scene and preference files by exceptions, which
-# Emscripten compiles out unless asked.
-add_compile_options(-fexceptions)
+# Emscripten compiles out unless asked. WebAssembly's own exceptions cost
+# nothing where none is thrown; the JavaScript ones that -fexceptions gives
+# wrap every call that may throw in a trip through JavaScript.
+add_compile_options(-fwasm-exceptions)
 # Its standard library has coroutines only as the Coroutines TS, which its
 # compiler still takes, with a warning (see src/platform/coroutine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+add_link_options(-fwasm-exceptions)

@@ -4,20 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <variant>
 
 #include "fuzz_app.h"
-#include "platform/headless/manual_clock.h"
-#include "platform/headless/script_runner.h"
+#include "main/beatpad/app_project.h"
 #include "platform/log.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::uint64_t kMostFrames = 600;
 
@@ -28,11 +24,8 @@ struct Project {
 
 const Project& project() {
     static const Project shipped = [] {
-        beatpad::AdvertisingSection advertising;
-        beatpad::ProjectSection* sections[] = {&advertising};
-        beatpad::ProjectSettings settings =
-            beatpad::loadProjectSettings(beatpad::fuzz::shippedAssets(), sections);
-        return Project{std::move(settings), std::move(advertising.settings)};
+        beatpad::AppProject loaded = beatpad::loadAppProject(beatpad::fuzz::shippedAssets());
+        return Project{std::move(loaded.settings), std::move(loaded.advertising)};
     }();
     return shipped;
 }
@@ -47,25 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::holds_alternative<Script>(parsed)) {
         return 0;
     }
-    // A shot makes its folder under the output folder; the fuzzer's shots are
-    // left out, so that no run writes to the disk.
+    // A shot makes its folder under the output folder, and the null back end
+    // takes none; the fuzzer's shots are left out.
     Script script = std::get<Script>(std::move(parsed));
     std::erase_if(script,
                   [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Shot; });
     fuzz::HeadlessApp app(project().settings, fuzz::shippedAssets(), project().advertising);
-    World& world = app.world();
-    if (!world.scenes().loadNow(0)) {
+    if (!app.run().loadFirstScene()) {
         std::abort();  // the shipped first scene always loads
     }
-    ScriptHost host{world, app.scripted(),
-                    [&] {
-                        if (world.time().frameCount < kMostFrames) {
-                            app.runFrame(kHeadlessFrameSeconds);
-                        } else if (!world.hasQuit()) {
-                            world.quit();
-                        }
-                    },
-                    [](const fs::path&) { return false; }, fs::path()};
-    runScript(script, host);
+    app.run().runScript(script, kMostFrames);
     return 0;
 }

@@ -42,7 +42,8 @@ class CheckIncludesTest(unittest.TestCase):
             "platform/sdl/sdl_video.cpp": "#include <SDL.h>\n#include <X11/Xlib.h>\n",
             "platform/posix/posix_type_name.cpp": "#include <cxxabi.h>\n",
             "app/sm.cpp": '#include "ads/advertising_service.h"\n#include "transitions/transitioner.h"\n',
-            "main/beatpad/main.cpp": '#include "platform/sdl/sdl_video.h"\n#include <SDL.h>\n',
+            "main/beatpad/main.cpp": '#include "platform/sdl/sdl_video.h"\n#include "app/sm.h"\n',
+            "main/transitions_tool/grid.cpp": "#include <SDL.h>\n#include <unistd.h>\n",
             "main/transitions_tool/main.cpp": '#include "commands.h"\n',
             "main/transitions_tool/commands.h": '#pragma once\n',
         }
@@ -63,6 +64,9 @@ class CheckIncludesTest(unittest.TestCase):
              'src/app/sm.cpp:1: app may not include "platform/sdl/sdl_video.h" (SDL back end)'),
             ("platform/ui/button.cpp", "#include <SDL.h>\n",
              "src/platform/ui/button.cpp:1: ui may not include <SDL.h> (SDL)"),
+            # the app's program reaches SDL only through the SDL back end
+            ("main/beatpad/program.cpp", "#include <SDL.h>\n",
+             "src/main/beatpad/program.cpp:1: app program may not include <SDL.h> (SDL)"),
             ("platform/world.cpp", "#include <sys/mman.h>\n",
              "src/platform/world.cpp:1: engine core may not include <sys/mman.h> (the OS)"),
             ("platform/world.cpp", '#include "platform/posix/posix_file_operations.h"\n',

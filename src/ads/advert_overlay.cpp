@@ -107,6 +107,9 @@ void AdvertOverlay::build(const AdvertArt& art) {
     SceneObject& close = addPicture(w, "Close Advert", root, {0.0f, kCloseButtonY, 0.0f},
                                     art.closeButton, {3.6f, 1.1f}, kClose);
     auto& button = close.addComponent<Button>();
+    // The back key leaves the advert as a phone's back button would, once
+    // it may be left.
+    button.keys = {KeyCode::Escape};
     button.bindings.push_back(
         {ClickAction::CallHandler, &object(), "AdvertOverlay", "CloseAdvert"});
     addText(w, "Close Text", close.transform(), {}, 34.0f, {3.4f, 0.9f}, kInk, kCloseText).text =

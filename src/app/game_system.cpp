@@ -31,7 +31,7 @@ void GameSystem::onFrame() {
     }
     world().screen().setOrientation(ScreenOrientation::Portrait);
     const InputState& input = world().input();
-    if (input.wentDown(KeyCode::X) && input.wentDown(KeyCode::Z)) {
+    if (input.wentDownTogether(KeyCode::X, KeyCode::Z)) {
         world().preferences().deleteAll();
         log::info("Re0");
     }

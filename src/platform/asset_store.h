@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/audio.h"
@@ -15,6 +16,10 @@ class AssetStore {
     virtual ~AssetStore() = default;
     virtual SpriteRef sprite(std::string_view path) = 0;
     virtual AudioClipRef clip(std::string_view path) = 0;
+    // Why the asset at path could not be loaded ("is a FIFO, not a regular
+    // file", "cannot be read: No such file or directory", "not a PNG file"),
+    // once sprite() or clip() gave none; empty when the store does not say.
+    virtual std::string problemWith(std::string_view) const { return {}; }
 };
 
 }  // namespace beatpad

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "platform/json_text.h"
 #include "platform/log.h"
@@ -25,38 +26,37 @@ std::string quoted(const std::filesystem::path& path) {
 
 // Parses the file's text into values; on failure returns why, and leaves `out` empty.
 std::optional<std::string> parseValues(const std::string& text, FilePreferencesStore::Values& out) {
-    if (std::optional<std::string> problem = nulByteProblem(text)) {
-        return problem;
+    std::variant<json, JsonTextProblem> parsed = parseJsonText(text);
+    if (const auto* problem = std::get_if<JsonTextProblem>(&parsed)) {
+        return problem->pointer.empty() ? problem->message
+                                        : problem->pointer + ": " + problem->message;
     }
-    try {
-        json document = json::parse(text);
-        if (!document.is_object()) {
-            return std::string("not a JSON object but ") + document.type_name();
+    const json& document = std::get<json>(parsed);
+    if (!document.is_object()) {
+        return std::string("not a JSON object but ") + document.type_name();
+    }
+    for (const auto& [key, value] : document.items()) {
+        bool inRange = false;
+        int number = 0;
+        if (value.is_number_unsigned()) {
+            auto v = value.get<std::uint64_t>();
+            inRange = v <= static_cast<std::uint64_t>(INT_MAX);
+            number = inRange ? static_cast<int>(v) : 0;
+        } else if (value.is_number_integer()) {
+            auto v = value.get<std::int64_t>();
+            inRange = v >= INT_MIN && v <= INT_MAX;
+            number = inRange ? static_cast<int>(v) : 0;
+        } else {
+            out.clear();
+            return "the value of \"" + cutLongWords(key) + "\" is " + value.type_name() +
+                   ", not an integer";
         }
-        for (const auto& [key, value] : document.items()) {
-            bool inRange = false;
-            int number = 0;
-            if (value.is_number_unsigned()) {
-                auto v = value.get<std::uint64_t>();
-                inRange = v <= static_cast<std::uint64_t>(INT_MAX);
-                number = inRange ? static_cast<int>(v) : 0;
-            } else if (value.is_number_integer()) {
-                auto v = value.get<std::int64_t>();
-                inRange = v >= INT_MIN && v <= INT_MAX;
-                number = inRange ? static_cast<int>(v) : 0;
-            } else {
-                out.clear();
-                return "the value of \"" + key + "\" is " + value.type_name() + ", not an integer";
-            }
-            if (!inRange) {
-                out.clear();
-                return "the value of \"" + key + "\" is out of range: " + value.dump();
-            }
-            out.insert_or_assign(key, number);
+        if (!inRange) {
+            out.clear();
+            return "the value of \"" + cutLongWords(key) +
+                   "\" is out of range: " + cutLongWords(value.dump());
         }
-    } catch (const json::exception& e) {
-        out.clear();
-        return std::string(e.what());
+        out.insert_or_assign(key, number);
     }
     return std::nullopt;
 }
@@ -93,9 +93,12 @@ std::filesystem::path FilePreferencesStore::savedFile() const {
     return followLinks(path_);
 }
 
-std::filesystem::path FilePreferencesStore::corruptPath() const {
+std::filesystem::path FilePreferencesStore::corruptPath(int number) const {
     std::filesystem::path p = savedFile();
     p += ".corrupt";
+    if (number > 0) {
+        p += "-" + std::to_string(number);
+    }
     return p;
 }
 
@@ -106,6 +109,7 @@ std::string FilePreferencesStore::temporaryPrefix() const {
 void FilePreferencesStore::load() {
     replaceWithSaved({});
     leftAlone_.clear();
+    movedAside_.reset();
 
     // A temporary file left by an interrupted save never replaced the real file;
     // the real file still holds the previous complete contents.
@@ -135,17 +139,28 @@ void FilePreferencesStore::load() {
 }
 
 void FilePreferencesStore::moveAsideCorrupt(std::string_view reason) {
-    const std::filesystem::path aside = corruptPath();
-    // rename() replaces an older NAME.corrupt in one step.
-    if (std::error_code error = files_.rename(savedFile(), aside); !error) {
-        log::warning("preferences file " + quoted(path_) + " is unreadable (" +
-                     std::string(reason) + "); moved it aside to " + quoted(aside) +
-                     " and starting with empty preferences");
-    } else {
-        log::warning("preferences file " + quoted(path_) + " is unreadable (" +
-                     std::string(reason) + ") and could not be moved aside to " + quoted(aside) +
-                     ": " + error.message() + "; starting with empty preferences");
+    const std::string unreadable =
+        "preferences file " + quoted(path_) + " is unreadable (" + std::string(reason) + ")";
+    // Never over an older one: each is a file the user may want back.
+    std::error_code error;
+    for (int attempt = 0; attempt < kCorruptNames; ++attempt) {
+        const std::filesystem::path aside = corruptPath(attempt);
+        error = files_.renameWithoutReplacing(savedFile(), aside);
+        if (!error) {
+            movedAside_ = aside;
+            log::warning(unreadable + "; moved it aside to " + quoted(aside) +
+                         " and starting with empty preferences");
+            return;
+        }
+        if (error != std::errc::file_exists) {
+            break;
+        }
     }
+    leftAlone_ = "is unreadable and could not be moved aside";
+    log::warning(unreadable + " and could not be moved aside to " + quoted(corruptPath()) +
+                 " or a numbered name beside it: " + error.message() +
+                 "; left it as it is and starting with empty preferences, which will not be "
+                 "saved over it");
 }
 
 void FilePreferencesStore::save() {
@@ -162,22 +177,42 @@ bool FilePreferencesStore::trySave() {
         return false;
     }
 
+    const Values saved = changesOver(storedNow());
     std::string text;
     try {
         json document = json::object();
-        for (const auto& [key, value] : values()) {
+        for (const auto& [key, value] : saved) {
             document[key] = value;
         }
-        text = document.dump(2);
-        text += '\n';
+        // Laid out for a person to read, unless only the compact form is
+        // small enough for the next load to accept.
+        text = document.dump(2) + '\n';
+        if (text.size() > kSmallFileLimit) {
+            text = document.dump() + '\n';
+        }
     } catch (const json::exception& e) {
         // For instance a key that is not valid UTF-8.
-        log::error(failure + e.what());
+        log::error(failure + withoutLibraryPrefix(e.what()));
+        return false;
+    }
+    if (text.size() > kSmallFileLimit) {
+        log::error(failure + "the preferences take " + std::to_string(text.size()) +
+                   " bytes, more than the 1 MiB a preferences file may hold; the file is left "
+                   "as it is");
         return false;
     }
 
     const std::filesystem::path target = savedFile();
     const std::filesystem::path folder = folderOf(target);
+    std::error_code status;
+    const std::filesystem::file_status existing = std::filesystem::status(target, status);
+    if (std::filesystem::is_regular_file(existing) &&
+        (existing.permissions() & std::filesystem::perms::owner_write) ==
+            std::filesystem::perms::none) {
+        log::error(failure + "the file is read-only, so it is left as it is (make it writable "
+                             "to let the preferences be saved)");
+        return false;
+    }
     auto fail = [&](const char* operation, const std::filesystem::path& file,
                     std::error_code error) {
         log::error(failure + operation + " " + quoted(file) + " failed: " + error.message());
@@ -191,8 +226,12 @@ bool FilePreferencesStore::trySave() {
     if (std::error_code error = files_.createTemporary(folder, temporaryPrefix(), temporary)) {
         return fail("creating a temporary file in", folder, error);
     }
-    std::error_code error = files_.write(temporary, text);
-    const char* operation = "writing";
+    std::error_code error = files_.keepMode(target, temporary);
+    const char* operation = "setting the permissions of";
+    if (!error) {
+        error = files_.write(temporary, text);
+        operation = "writing";
+    }
     if (!error) {
         error = files_.flush(temporary);
         operation = "flushing";
@@ -214,8 +253,17 @@ bool FilePreferencesStore::trySave() {
         return fail("flushing folder", folder, flushing);
     }
 
-    markSaved();
+    replaceWithSaved(saved);
     return true;
+}
+
+FilePreferencesStore::Values FilePreferencesStore::storedNow() const {
+    FileRead file = files_.read(path_, kSmallFileLimit);
+    Values stored;
+    if (file.outcome != FileRead::Outcome::Read || parseValues(file.text, stored)) {
+        return values();
+    }
+    return stored;
 }
 
 }  // namespace beatpad

@@ -1,6 +1,7 @@
 #include "platform/input_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace beatpad {
 
@@ -9,7 +10,8 @@ std::size_t InputState::index(KeyCode key) {
     return i >= 0 && i < kKeyCodeLimit ? static_cast<std::size_t>(i) : 0;
 }
 
-void InputState::beginFrame() {
+void InputState::beginFrame(double nowSeconds) {
+    now_ = nowSeconds;
     down_.reset();
     up_.reset();
     pointerEvents_.clear();
@@ -22,6 +24,7 @@ void InputState::pressKey(KeyCode key) {
     }
     if (!held_[i]) {
         down_[i] = true;
+        downAt_[i] = now_;
     }
     held_[i] = true;
 }
@@ -82,6 +85,16 @@ bool InputState::wentDown(KeyCode key) const {
 }
 bool InputState::wentUp(KeyCode key) const {
     return up_[index(key)];
+}
+
+bool InputState::wentDownTogether(KeyCode a, KeyCode b) const {
+    const std::size_t i = index(a);
+    const std::size_t j = index(b);
+    const bool pressed = (down_[i] || held_[i]) && (down_[j] || held_[j]);
+    if (i == 0 || j == 0 || !pressed || !(down_[i] || down_[j])) {
+        return false;
+    }
+    return std::abs(downAt_[i] - downAt_[j]) <= kKeysTogetherSeconds;
 }
 
 }  // namespace beatpad

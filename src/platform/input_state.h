@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -21,11 +22,17 @@ struct PointerEvent {
     glm::vec2 position;  // pixels from the top-left corner of the view
 };
 
+// Key-downs at most this far apart are pressed together, as a hand presses
+// two keys: a person's fingers land a few tens of milliseconds apart, and a
+// frame woken by the first key runs before the second arrives.
+inline constexpr double kKeysTogetherSeconds = 0.04;
+
 // Keys and pointers as seen in the current frame. Back ends feed events
-// between frames; beginFrame() clears what only lasts one frame.
+// between frames; beginFrame() clears what only lasts one frame and says when
+// the frame runs, in seconds of real time.
 class InputState {
   public:
-    void beginFrame();
+    void beginFrame(double nowSeconds = 0.0);
 
     void pressKey(KeyCode key);
     void releaseKey(KeyCode key);
@@ -39,6 +46,10 @@ class InputState {
     bool isHeld(KeyCode key) const;
     bool wentDown(KeyCode key) const;
     bool wentUp(KeyCode key) const;
+    // Both keys went down together: one in this frame and the other in this
+    // frame or, still held, within kKeysTogetherSeconds before it. One held
+    // for longer while the other goes down, or let go before it, is not.
+    bool wentDownTogether(KeyCode a, KeyCode b) const;
 
     // The pointers' presses and releases of this frame, in the order they
     // happened.
@@ -58,6 +69,8 @@ class InputState {
     std::bitset<kKeyCodeLimit> held_;
     std::bitset<kKeyCodeLimit> down_;
     std::bitset<kKeyCodeLimit> up_;
+    std::array<double, kKeyCodeLimit> downAt_{};
+    double now_ = 0.0;
     std::vector<HeldPointer> heldPointers_;
     std::vector<PointerEvent> pointerEvents_;
 };

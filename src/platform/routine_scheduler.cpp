@@ -19,6 +19,15 @@ struct Running {
 };
 thread_local Running tRunning;
 
+// Names the owner, when the routine has one.
+void logStopped(const Component* owner, const std::string& reason) {
+    if (owner != nullptr) {
+        log::error(owner->describe() + ": " + reason);
+    } else {
+        log::error("a routine of no component: " + reason);
+    }
+}
+
 }  // namespace
 
 void Routine::promise_type::FinalAwaiter::await_suspend(
@@ -30,9 +39,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        owner->logError(e);
+        logStopped(owner, e.what());
     } catch (...) {
-        log::error(owner->describe() + ": a routine stopped on an unknown exception");
+        logStopped(owner, "a routine stopped on an unknown exception");
     }
 }
 
@@ -77,6 +86,13 @@ RoutineRef RoutineScheduler::start(Component& owner, Routine routine) {
     return RoutineRef(this, id);
 }
 
+RoutineRef RoutineScheduler::startUnowned(Routine routine) {
+    Routine::Handle handle = routine.release();
+    SlotId id = records_.emplace(handle, Component::kNoRoutine);
+    run(handle, id);
+    return RoutineRef(this, id);
+}
+
 void RoutineScheduler::run(Routine::Handle handle, SlotId id) {
     const Running outer = std::exchange(tRunning, Running{this, id});
     handle.resume();
@@ -117,7 +133,9 @@ void RoutineScheduler::finish(SlotId id) {
         return;
     }
     Routine::Handle handle = record->handle();
-    unlink(id.index, *handle.promise().owner);
+    if (Component* owner = handle.promise().owner) {
+        unlink(id.index, *owner);
+    }
     records_.release(id);
     handle.destroy();
     if (!routineWaits_.empty()) {
@@ -209,7 +227,7 @@ void RoutineScheduler::resumeConditionWaiters() {
         try {
             holds = w.condition->holds();
         } catch (const std::exception& e) {
-            records_.at(w.id.index).handle().promise().owner->logError(e);
+            logStopped(records_.at(w.id.index).handle().promise().owner, e.what());
             finish(w.id);
             continue;
         }

@@ -24,6 +24,9 @@ class RoutineScheduler {
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     RoutineRef start(Component& owner, Routine routine);
+    // A routine of no component: it runs until it returns or the scheduler
+    // goes, and looks after the lifetimes of whatever it works on itself.
+    RoutineRef startUnowned(Routine routine);
     // Ends every routine the component owns; they are never resumed again.
     // Inline for the common case of a component with none.
     void endAllOf(Component& owner) {
@@ -35,7 +38,18 @@ class RoutineScheduler {
         const Record* record = records_.find(id);
         return record != nullptr && record->handle();
     }
-    std::uint32_t runningCount() const { return records_.liveCount() - endedWaiting_; }
+    std::uint32_t runningCount() const {
+        return records_.liveCount() - endedWaiting_ + static_cast<std::uint32_t>(standIns_);
+    }
+    // For a routine that does the work of several: it counts as many as it
+    // stands for, by telling the change each time that number changes (its
+    // own record counts as one).
+    void countStandIns(std::int32_t change) { standIns_ += change; }
+    // Whether the routine is the one to have begun waiting for the next fixed
+    // step last, so that nothing waits between it and whatever waits next.
+    bool waitsLastForFixedStep(SlotId id) const {
+        return !fixedNext_.empty() && fixedNext_.back() == id.index && records_.find(id) != nullptr;
+    }
 
     void resumeFixedStepWaiters();
     void resumeFrameWaiters();
@@ -99,6 +113,7 @@ class RoutineScheduler {
     GameClock now_;
     SlotTable<Record> records_;
     std::uint32_t endedWaiting_ = 0;
+    std::int32_t standIns_ = 0;
     // Every routine of a large grid waits here at once.
     SegmentedList<std::uint32_t> fixedNext_;
     SegmentedList<std::uint32_t> fixedNow_;

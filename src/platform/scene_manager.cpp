@@ -77,13 +77,13 @@ bool SceneManager::loadNow(int buildIndex) {
     return perform(*scene);
 }
 
-void SceneManager::performPendingLoad() {
+bool SceneManager::performPendingLoad() {
     if (!pending_) {
-        return;
+        return false;
     }
     SceneInfo scene = std::move(*pending_);
     pending_.reset();
-    perform(scene);
+    return perform(scene);
 }
 
 bool SceneManager::perform(const SceneInfo& scene) {

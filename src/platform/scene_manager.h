@@ -70,7 +70,8 @@ class SceneManager {
     void unsubscribe(int token);
 
     // Performs the pending load, if any; the world calls it at the end of a frame.
-    void performPendingLoad();
+    // True when a scene was loaded.
+    bool performPendingLoad();
 
   private:
     std::optional<SceneInfo> resolve(int buildIndex) const;

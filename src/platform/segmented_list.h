@@ -25,6 +25,10 @@ class SegmentedList {
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return segments_.size() * SegmentLength; }
+    // The last added; the list must not be empty.
+    const T& back() const {
+        return (*segments_[(size_ - 1) / SegmentLength])[(size_ - 1) % SegmentLength];
+    }
     void swap(SegmentedList& other) noexcept {
         segments_.swap(other.segments_);
         std::swap(size_, other.size_);

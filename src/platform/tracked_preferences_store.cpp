@@ -13,11 +13,13 @@ void TrackedPreferencesStore::setInt(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
-        dirty_ = true;
     } else if (it->second != value) {
         it->second = value;
-        dirty_ = true;
+    } else {
+        return;
     }
+    dirty_ = true;
+    changed_.emplace(key);
 }
 
 bool TrackedPreferencesStore::hasKey(std::string_view key) const {
@@ -26,12 +28,30 @@ bool TrackedPreferencesStore::hasKey(std::string_view key) const {
 
 void TrackedPreferencesStore::deleteAll() {
     values_.clear();
+    changed_.clear();
     dirty_ = true;
+    deletedAll_ = true;
 }
 
 void TrackedPreferencesStore::replaceWithSaved(Values values) {
     values_ = std::move(values);
+    markSaved();
+}
+
+void TrackedPreferencesStore::markSaved() {
     dirty_ = false;
+    deletedAll_ = false;
+    changed_.clear();
+}
+
+TrackedPreferencesStore::Values TrackedPreferencesStore::changesOver(Values stored) const {
+    if (deletedAll_) {
+        stored.clear();
+    }
+    for (const std::string& key : changed_) {
+        stored.insert_or_assign(key, values_.find(key)->second);
+    }
+    return stored;
 }
 
 }  // namespace beatpad

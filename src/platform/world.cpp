@@ -282,6 +282,7 @@ void World::reserveClones(const SceneObject& original, std::size_t count) {
         }
     }
     startQueue_.reserve(startQueue_.size() + starts * count);
+    compactRenderables();
     renderables_.reserve(renderables_.size() + renderables * count);
     // Tearing the copies down later gathers them in this list. Filled once
     // here, so that its pages are mapped before a teardown writes to them.
@@ -563,13 +564,19 @@ void World::runFrame(double realDeltaSeconds) {
     ++time_.frameCount;
     trace_.setFrame(time_.frameCount);
     double real = std::clamp(realDeltaSeconds, 0.0, time_.maximumFrameDelta);
+    // The time a scene load took between the frames is not the game's: the
+    // new scene's motion starts with one step, not a jump of the load's length.
+    if (loadedBeforeFrame_) {
+        real = std::min(real, time_.fixedStep);
+        loadedBeforeFrame_ = false;
+    }
     double scaled = real * static_cast<double>(time_.timeScale);
     time_.unscaledFrameDelta = static_cast<float>(real);
     time_.frameDelta = static_cast<float>(scaled);
     time_.unscaledTime += real;
     time_.time += scaled;
 
-    input_->beginFrame();
+    input_->beginFrame(time_.unscaledTime);
     if (hooks_ != nullptr) {
         hooks_->pollInput(*input_);
     }
@@ -599,7 +606,9 @@ void World::runFrame(double realDeltaSeconds) {
     }
 
     destroyMarked();
-    scenes_.performPendingLoad();
+    loadedBeforeFrame_ = scenes_.performPendingLoad();
+    // Whether or not anything was drawn, what went leaves no holes behind.
+    compactRenderables();
 }
 
 void World::setTimeScale(float scale) {
@@ -665,6 +674,11 @@ void World::removeCamera(Camera& camera) {
 }
 
 void World::addRenderable(Renderable& renderable) {
+    // Holes fill up the list only to its own length again before they go, so
+    // it never holds more than twice what is drawn.
+    if (renderableHoles_ != 0 && renderableHoles_ * 2 >= renderables_.size()) {
+        compactRenderables();
+    }
     renderable.renderSlot_ = static_cast<std::int32_t>(renderables_.size());
     renderables_.push_back(&renderable);
 }
@@ -673,23 +687,28 @@ void World::removeRenderable(Renderable& renderable) {
     if (renderable.renderSlot_ >= 0) {
         renderables_[static_cast<std::size_t>(renderable.renderSlot_)] = nullptr;
         renderable.renderSlot_ = -1;
-        renderablesDirty_ = true;
+        ++renderableHoles_;
     }
 }
 
 const std::vector<Renderable*>& World::renderables() {
-    if (renderablesDirty_) {
-        std::size_t out = 0;
-        for (Renderable* r : renderables_) {
-            if (r != nullptr) {
-                r->renderSlot_ = static_cast<std::int32_t>(out);
-                renderables_[out++] = r;
-            }
-        }
-        renderables_.resize(out);
-        renderablesDirty_ = false;
-    }
+    compactRenderables();
     return renderables_;
+}
+
+void World::compactRenderables() {
+    if (renderableHoles_ == 0) {
+        return;
+    }
+    std::size_t out = 0;
+    for (Renderable* r : renderables_) {
+        if (r != nullptr) {
+            r->renderSlot_ = static_cast<std::int32_t>(out);
+            renderables_[out++] = r;
+        }
+    }
+    renderables_.resize(out);
+    renderableHoles_ = 0;
 }
 
 }  // namespace beatpad

@@ -180,6 +180,8 @@ class World {
     void runFrameHandlers();
     void runDelayedCalls();
     void destroyMarked();
+    // Closes the holes in the list of renderables, keeping their order.
+    void compactRenderables();
     void destroyTree(SceneObject& root);
     static void detachFromSurvivingParent(SceneObject& object);
     ObjectRef cloneTree(const SceneObject& original, Transform* parent);
@@ -230,7 +232,8 @@ class World {
     std::vector<DelayedCall> delayedKeep_;
     std::vector<Camera*> cameras_;
     std::vector<Renderable*> renderables_;
-    bool renderablesDirty_ = false;
+    // Slots of renderables that went, which the list keeps until compacted.
+    std::size_t renderableHoles_ = 0;
     SceneManager scenes_;
     FrameHooks* hooks_ = nullptr;
     EventTrace trace_;
@@ -241,6 +244,7 @@ class World {
     PreferencesStore* preferences_;
     WorldServices services_;
     bool quit_ = false;
+    bool loadedBeforeFrame_ = false;
 };
 
 // Makes a world the current one for the lifetime of the scope, and restores

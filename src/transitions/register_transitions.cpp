@@ -44,7 +44,8 @@ void registerTransitionComponents(ComponentRegistry& registry) {
         .field("_transitionBlockAnimationTime", &Transitioner::_transitionBlockAnimationTime,
                {.minimum = Transitioner::MinTransitionTime,
                 .maximum = Transitioner::MaxTransitionTime,
-                .help = "The time it takes for a transition block to complete its animation"})
+                .help = "The time it takes for a transition block to complete its animation",
+                .refuseOutsideRange = true})
         .heading("Transition Order Settings")
         .field("_transitionOrderPrefab", &Transitioner::_transitionOrderPrefab,
                {.help = "The transition order to be used when transitioning"})
@@ -52,7 +53,8 @@ void registerTransitionComponents(ComponentRegistry& registry) {
                {.minimum = Transitioner::MinTransitionTime,
                 .maximum = Transitioner::MaxTransitionTime,
                 .help = "The time it takes to place all of the transition blocks down in this "
-                        "transition."})
+                        "transition.",
+                .refuseOutsideRange = true})
         .heading("Performance")
         .field("_skipEveryXBlockUpdates", &Transitioner::_skipEveryXBlockUpdates,
                {.minimum = 1,
@@ -60,7 +62,8 @@ void registerTransitionComponents(ComponentRegistry& registry) {
                 .help = "Only change this if you're having performance issues. This will skip "
                         "every X transition block updates. (If this is at 2 every other update "
                         "will be skipped, at 3 every third update is skipped, etc...) Leave this "
-                        "at one to do nothing"})
+                        "at one to do nothing",
+                .refuseOutsideRange = true})
         .handler("TransitionOutWithoutChangingScene",
                  &Transitioner::TransitionOutWithoutChangingScene)
         .handler("TransitionInWithoutChangingScene",

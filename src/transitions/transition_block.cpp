@@ -7,6 +7,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "platform/world.h"
+#include "transitions/block_batch.h"
 #include "transitions/block_curve_cache.h"
 
 namespace beatpad {
@@ -17,12 +18,22 @@ constinit BlockCurveCache curveCache;
 
 }  // namespace
 
+TransitionBlock::~TransitionBlock() {
+    BlockBatch::endRunsOf(*this);
+}
+
 void TransitionBlock::onCreate() {
     object().getOrAddComponent<SpriteRenderer>();
 }
 
 void TransitionBlock::onStart() {
     CaptureStart();
+}
+
+// The world ends routines of a destroyed object after its destroy handlers,
+// before it frees them; some outlive that point, waiting on the start queue.
+void TransitionBlock::onDestroy() {
+    BlockBatch::endRunsOf(*this);
 }
 
 // Runs once, from the start handler, or from StartTransition when the engine
@@ -48,17 +59,31 @@ void TransitionBlock::CaptureStart() {
     ApplyProgress(_transitionType == TransitionType::In ? 1.0f : 0.0f);
 }
 
+// The first step of the run, as the routine it stands for would take it at
+// once; the rest follow in the block's batch.
 void TransitionBlock::StartTransition() {
     CaptureStart();
-    if (_skipEveryXBlockUpdates == 1) {
-        startRoutine(AnimateRoutine());
-    } else {
-        startRoutine(AnimateSkippingRoutine());
+    const bool skipping = _skipEveryXBlockUpdates != 1;
+    std::int32_t skip = skipping ? RandomSource::shared().range(0, _skipEveryXBlockUpdates) : 0;
+    const float timer = 0.0f;
+    if (!(timer < _animationTime)) {
+        ApplyFinalProgress();
+        return;
     }
+    if (!skipping || skip < _skipEveryXBlockUpdates) {
+        ApplyCurrentProgress(timer);
+        ++skip;
+    } else {
+        skip = 1;
+    }
+    BlockBatch::join(*this, timer + world().deltaTime(), skip, skipping);
 }
 
 void TransitionBlock::ApplyProgress(float t) {
-    const BlockCurveValues& values = curveCache.valuesAt(*this, t);
+    ApplyValues(curveCache.valuesAt(*this, t));
+}
+
+void TransitionBlock::ApplyValues(const BlockCurveValues& values) {
     if (_useScale) {
         ApplyScale(values);
     }
@@ -119,39 +144,18 @@ bool TransitionBlock::NearlyEqual(float a, float b) {
     return std::abs(a - b) < std::numeric_limits<float>::denorm_min();
 }
 
-void TransitionBlock::ApplyCurrentProgress(float timer) {
+const BlockCurveValues& TransitionBlock::ValuesAt(float timer) {
     float progress = timer / _animationTime;
-    ApplyProgress(_transitionType == TransitionType::In ? 1.0f - progress : progress);
+    return curveCache.valuesAt(*this,
+                               _transitionType == TransitionType::In ? 1.0f - progress : progress);
+}
+
+void TransitionBlock::ApplyCurrentProgress(float timer) {
+    ApplyValues(ValuesAt(timer));
 }
 
 void TransitionBlock::ApplyFinalProgress() {
     ApplyProgress(_transitionType == TransitionType::In ? 0.0f : 1.0f);
-}
-
-Routine TransitionBlock::AnimateRoutine() {
-    float timer = 0.0f;
-    while (timer < _animationTime) {
-        ApplyCurrentProgress(timer);
-        timer += world().deltaTime();
-        co_await nextFixedStep();
-    }
-    ApplyFinalProgress();
-}
-
-Routine TransitionBlock::AnimateSkippingRoutine() {
-    std::int32_t skip = RandomSource::shared().range(0, _skipEveryXBlockUpdates);
-    float timer = 0.0f;
-    while (timer < _animationTime) {
-        if (skip < _skipEveryXBlockUpdates) {
-            ApplyCurrentProgress(timer);
-            ++skip;
-        } else {
-            skip = 1;
-        }
-        timer += world().deltaTime();
-        co_await nextFixedStep();
-    }
-    ApplyFinalProgress();
 }
 
 }  // namespace beatpad

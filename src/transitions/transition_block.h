@@ -6,12 +6,12 @@
 
 #include "platform/component.h"
 #include "platform/keyframed_curve.h"
-#include "platform/routine.h"
 #include "platform/runtime_state.h"
 #include "transitions/transition_type.h"
 
 namespace beatpad {
 
+class BlockBatch;
 class SpriteRenderer;
 class Transform;
 struct BlockCurveValues;
@@ -31,17 +31,27 @@ struct TransitionBlockState {
     float _lastPositionY = kNotWritten;
     float _lastRotation = kNotWritten;
     float _lastAlpha = kNotWritten;
+    // The run started last, in the batch that steps it, while it runs.
+    BlockBatch* _lastBatch = nullptr;
+    std::uint32_t _lastRun = 0;
 };
 
 // One square block of a transition grid. Once started it animates its own
 // local scale, position, z rotation and sprite alpha along six curves, over a
 // progress that runs from 0 to 1 (Out) or from 1 to 0 (In); progress 1 is the
 // look in which the block covers its cell. A block needs a sprite renderer on
-// its object and adds one when it is created without. Blocks that share their
-// curves and apply the same progress one after another, as a group's blocks
-// do in a step, evaluate the curves once between them (BlockCurveCache).
+// its object and adds one when it is created without. Blocks started together
+// are stepped together (BlockBatch); blocks that share their curves and apply
+// the same progress one after another evaluate the curves once between them
+// (BlockCurveCache).
 class TransitionBlock final : public Component, private RuntimeState<TransitionBlockState> {
   public:
+    TransitionBlock() = default;
+    // A copy, as a clone is made of, has no runs of its own.
+    TransitionBlock(const TransitionBlock&) = default;
+    TransitionBlock& operator=(const TransitionBlock&) = delete;
+    ~TransitionBlock() override;
+
     KeyframedCurve _xScaleOverTime;
     KeyframedCurve _yScaleOverTime;
     KeyframedCurve _xPositionOverTime;
@@ -57,15 +67,22 @@ class TransitionBlock final : public Component, private RuntimeState<TransitionB
     bool _useRotation = true;
     bool _useAlpha = true;
 
-    // Each call starts another routine beside any running one.
+    // Each call starts another run beside any running one; each run counts
+    // as a routine of the world's.
     void StartTransition();
 
     void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
 
   private:
+    friend class BlockBatch;
+
     void CaptureStart();
     void ApplyProgress(float t);
+    // The curve values at the progress that the run's timer gives.
+    const BlockCurveValues& ValuesAt(float timer);
+    void ApplyValues(const BlockCurveValues& values);
     // Each channel from the curve values at the progress being applied.
     void ApplyScale(const BlockCurveValues& values);
     void ApplyPosition(const BlockCurveValues& values);
@@ -74,8 +91,6 @@ class TransitionBlock final : public Component, private RuntimeState<TransitionB
     void ApplyCurrentProgress(float timer);
     void ApplyFinalProgress();
     static bool NearlyEqual(float a, float b);
-    Routine AnimateRoutine();
-    Routine AnimateSkippingRoutine();
 };
 
 }  // namespace beatpad

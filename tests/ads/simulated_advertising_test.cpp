@@ -91,6 +91,16 @@ struct NetworkFixture {
         buttons.process(world);
     }
 
+    // The key down in one frame and up in the next.
+    void tapKey(KeyCode key) {
+        world.input().beginFrame();
+        world.input().pressKey(key);
+        buttons.process(world);
+        world.input().beginFrame();
+        world.input().releaseKey(key);
+        buttons.process(world);
+    }
+
     Lines traced(std::string_view event) const {
         Lines found;
         for (const std::string& line : trace) {
@@ -272,6 +282,17 @@ TEST(SimulatedInterstitial, TheCloseButtonAppearsAfterTheAdvertsLengthAndEndsIt)
     f.frame();
     EXPECT_EQ(f.listener.heard,
               (Lines{"started " + kInterstitial, "finished " + kInterstitial + " finished"}));
+}
+
+TEST(SimulatedInterstitial, TheBackKeyEndsItOnceTheCloseButtonShows) {
+    ShownFixture f;
+    f.run(2.9);
+    f.tapKey(KeyCode::Escape);
+    EXPECT_TRUE(f.network->isShowingAdvert()) << "not before the close button shows";
+    f.run(0.2);
+    f.tapKey(KeyCode::Escape);
+    EXPECT_FALSE(f.network->isShowingAdvert());
+    EXPECT_EQ(f.traced("ad-finished"), (Lines{"ad-finished " + kInterstitial}));
 }
 
 TEST(SimulatedInterstitial, WithoutAWindowItClosesItselfAfterItsLength) {

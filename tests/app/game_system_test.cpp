@@ -195,15 +195,64 @@ TEST(ResetChord, XAndZInOneFrameClearTheStoreButNotTheMemory) {
     EXPECT_EQ(f.volume(), 0.0f);
 }
 
-TEST(ResetChord, KeysInDifferentFramesOrOneHeldDoNothing) {
+// Two keys pressed by a hand land a few tens of milliseconds apart, often in
+// frames of their own; held longer, or let go first, they are not a chord.
+struct ChordCase {
+    const char* name;
+    KeyCode first;
+    KeyCode second;
+    double apart;
+    bool firstLetGo;
+    bool resets;
+};
+
+void PrintTo(const ChordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ResetChordTiming : public ::testing::TestWithParam<ChordCase> {};
+
+TEST_P(ResetChordTiming, ResetsOnlyForKeysPressedTogether) {
+    const ChordCase& c = GetParam();
+    MuteFixture f({{"SoundIsMute", 1}, {"ADS", 12}, {"ShowAD", 1}});
+    CapturedLog log;
+    f.hold(c.first);
+    f.world.runFrame(1.0 / 60.0);
+    if (c.firstLetGo) {
+        f.release(c.first);
+    }
+    f.world.runFrame(c.apart / 2.0);
+    f.hold(c.second);
+    f.world.runFrame(c.apart / 2.0);
+    f.run(0.2);
+    if (c.resets) {
+        EXPECT_TRUE(f.preferences.values().empty());
+        EXPECT_EQ(log.printed(), (Lines{"info: Re0"}));
+    } else {
+        EXPECT_EQ(f.preferences.values().size(), 3u);
+        EXPECT_TRUE(log.lines.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResetChordTiming,
+    ::testing::Values(
+        ChordCase{"TenMillisecondsApart", KeyCode::X, KeyCode::Z, 0.01, false, true},
+        ChordCase{"ThirtyMillisecondsApart", KeyCode::X, KeyCode::Z, 0.03, false, true},
+        ChordCase{"ZBeforeX", KeyCode::Z, KeyCode::X, 0.03, false, true},
+        ChordCase{"JustInside", KeyCode::X, KeyCode::Z, 0.035, false, true},
+        ChordCase{"OneHeldWhileTheOtherGoesDown", KeyCode::X, KeyCode::Z, 0.15, false, false},
+        ChordCase{"JustTooFarApart", KeyCode::X, KeyCode::Z, 0.05, false, false},
+        ChordCase{"FirstLetGoBeforeTheSecond", KeyCode::X, KeyCode::Z, 0.03, true, false},
+        ChordCase{"XAndAnotherKey", KeyCode::X, KeyCode::C, 0.0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResetChord, TappedOneAfterTheOtherDoNothing) {
     MuteFixture f({{"SoundIsMute", 1}, {"ADS", 12}, {"ShowAD", 1}});
     CapturedLog log;
     f.tap({KeyCode::X});
     f.tap({KeyCode::Z});
-    f.hold(KeyCode::X);
-    f.frame();
-    f.hold(KeyCode::Z);
-    f.frame();
+    f.tap({KeyCode::Z});
     EXPECT_EQ(f.preferences.values().size(), 3u);
     EXPECT_TRUE(log.lines.empty());
 }

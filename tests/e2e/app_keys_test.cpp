@@ -35,6 +35,23 @@ TEST_F(RoomKeys, EscapeClosesTheOpenSettingsPanelAndOtherwiseGoesToTheMenu) {
     EXPECT_EQ(run.count("trigger PPP Player_Left"), 1u) << "the panel was closed by then";
 }
 
+TEST_F(RoomKeys, EscapeClosesTheMenusPanelAndLeavesTheDemoButNotTheMenu) {
+    AppRun run = runApp(
+        "wait 1.2\nkey escape\nwait 1\nclick Setting Button\nwait 0.2\n"
+        "key escape\nwait 1.5\nkey t\nwait 2\nkey escape\nwait 0.5\n");
+    std::vector<TraceEvent> grids = run.events("grid-built");
+    Lines kinds;
+    for (const TraceEvent& grid : grids) {
+        kinds.push_back(grid.event.substr(grid.event.rfind(' ') + 1));
+    }
+    EXPECT_EQ(kinds, (Lines{"In", "Out", "In", "Out", "In", "In"}))
+        << "the Menu uncovered, the panel closed under a covering, the demo came and went";
+    EXPECT_EQ(run.eventNames("scene-loaded"),
+              (Lines{"scene-loaded 0 Menu", "scene-loaded 4 Transition Block Demo",
+                     "scene-loaded 0 Menu"}))
+        << "escape on the bare Menu stayed there; in the demo it went back to the Menu";
+}
+
 TEST_F(RoomKeys, KeysDoNothingWhileTheAdvertCoversTheScreen) {
     AppRun run = runApp(kIntoTheFirstRoom +
                         "click Menu Button\nwait 0.6\nclick Choose 2\nwait 1.0\n"

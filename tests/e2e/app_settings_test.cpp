@@ -53,8 +53,8 @@ TEST_F(ResetChord, XWithZInOneFrameEmptiesThePreferencesFile) {
     EXPECT_EQ(run.eventNames("volume"), Lines{"volume 0"}) << "the sound stays muted";
 }
 
-TEST_F(ResetChord, XAndZInSeparateFramesDoNothing) {
-    AppRun run = runApp("frames 2\nkey x\nkey z\nhold x\nframes 1\nkey z\nrelease x\nframes 2\n");
+TEST_F(ResetChord, XAndZOneAfterTheOtherOrOneHeldDoNothing) {
+    AppRun run = runApp("frames 2\nkey x\nkey z\nhold x\nwait 0.15\nkey z\nrelease x\nframes 2\n");
     EXPECT_EQ(run.logged("info: Re0"), 0u);
     EXPECT_EQ(run.count("prefs-cleared"), 0u);
     EXPECT_EQ(storedPreferences(), (nlohmann::json{{"SoundIsMute", 1}, {"ADS", 7}, {"ShowAD", 1}}));

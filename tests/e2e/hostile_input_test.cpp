@@ -216,12 +216,13 @@ class Signals : public ProgramTest, public ::testing::WithParamInterface<QuitSig
 TEST_P(Signals, QuitAsAPersonWould) {
     ChildProcess run(
         {kProgram.string(), "--headless", "--assets", kFixture.string(), "--prefs", prefs.string(),
-         "--trace", "--script", writeScript("click Advert Button\nwait 100000\n").string()},
+         "--trace", "--script",
+         writeScript("click Advert Button\nclick Hello Button\nwait 100000\n").string()},
         {}, folder);
-    // The banner is ready a second into the run, long after the click.
-    ASSERT_TRUE(run.waitForLine(
-        [](const std::string& l) { return l.find("ad-ready Banner_Android") != std::string::npos; },
-        std::chrono::seconds(30)));
+    // The second click's log line, which needs no advert: the first click has
+    // been taken and the program's signal handlers are in place.
+    ASSERT_TRUE(run.waitForLine([](const std::string& l) { return l == "info: Hello clicked"; },
+                                std::chrono::seconds(30)));
     run.signal(GetParam().number);
     EXPECT_EQ(run.wait(), 0);
     ASSERT_FALSE(run.outputLines().empty());

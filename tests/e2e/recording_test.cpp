@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstring>
@@ -68,9 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const fs::path& f) { return f / "no such folder" / "mix.wav"; },
                       "cannot record the sound to"},
         BadRecordCase{"OntoAFolder", [](const fs::path& f) { return f; },
-                      "cannot record the sound to"},
-        BadRecordCase{"OntoAFullDisk", [](const fs::path&) { return fs::path("/dev/full"); },
-                      "is incomplete (cannot write the header: No space left on device)"}),
+                      "is a folder, not a regular file"},
+        // Written to, a FIFO nobody reads would hold the run for ever.
+        BadRecordCase{"OntoAFifo",
+                      [](const fs::path& f) {
+                          EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
+                          return f / "fifo";
+                      },
+                      "is a FIFO, not a regular file"},
+        BadRecordCase{"OntoADevice", [](const fs::path&) { return fs::path("/dev/full"); },
+                      "is a character device, not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,7 +38,8 @@ struct NotAPreferencesFile {
     const char* name;
     std::function<void(const fs::path& at)> make;
     const char* reported;
-    std::optional<std::errc> readFails;  // stands in for a file that cannot be read
+    // A step that fails, standing in for a file that cannot be read or moved.
+    std::optional<std::pair<WatchedFileOperations::Step, std::errc>> fails;
     friend void PrintTo(const NotAPreferencesFile& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -58,9 +59,9 @@ TEST_P(PreferencesPathHolds, SomethingThatIsReportedAndLeftAsItIs) {
     const std::string before = whatIsAt(path_);
     const std::vector<std::string> folderBefore = entries(dir_);
     WatchedFileOperations files;
-    if (c.readFails) {
-        files.failing = WatchedFileOperations::Step::Read;
-        files.failure = std::make_error_code(*c.readFails);
+    if (c.fails) {
+        files.failing = c.fails->first;
+        files.failure = std::make_error_code(c.fails->second);
     }
 
     FilePreferencesStore store(path_, files);
@@ -115,9 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             "is larger than 1 MiB", std::nullopt},
         NotAPreferencesFile{"AFileWithoutReadPermission", writeValid,
-                            "cannot be read: Permission denied", std::errc::permission_denied},
+                            "cannot be read: Permission denied",
+                            std::pair{WatchedFileOperations::Step::Read,
+                                      std::errc::permission_denied}},
         NotAPreferencesFile{"AFileWithAnIoError", writeValid, "cannot be read: Input/output error",
-                            std::errc::io_error}),
+                            std::pair{WatchedFileOperations::Step::Read, std::errc::io_error}},
+        // Saving over it would lose the user's text for good.
+        NotAPreferencesFile{"ACorruptFileThatCannotBeMovedAside",
+                            [](const fs::path& at) { writeFile(at, "{\"ADS\": 3, my notes"); },
+                            "is unreadable",
+                            std::pair{WatchedFileOperations::Step::Rename,
+                                      std::errc::permission_denied}}),
     nameOf);
 
 struct LinkedFile {
@@ -184,6 +193,82 @@ INSTANTIATE_TEST_SUITE_P(
                           true},
                       LinkedFile{"ToAFileNotThereYet", {{"prefs.json", "real/prefs.json"}}, false}),
     linkName);
+
+struct SavedOver {
+    const char* name;
+    fs::perms mode;  // of the file before the save
+    bool saved;
+    const char* logged;  // what the error says when it is not saved
+    friend void PrintTo(const SavedOver& c, std::ostream* os) { *os << c.name; }
+};
+
+class SavingOverAFile : public PreferencesFolderTest,
+                        public ::testing::WithParamInterface<SavedOver> {};
+
+// A save puts a new file in the old one's place: it has the old one's
+// permissions, and a file its owner made read-only is not replaced.
+TEST_P(SavingOverAFile, KeepsItsPermissions) {
+    const SavedOver& c = GetParam();
+    writeValid(path_);
+    fs::permissions(path_, c.mode);
+    FilePreferencesStore store(path_);
+    store.setInt("ADS", 4);
+    EXPECT_EQ(store.trySave(), c.saved);
+    EXPECT_EQ(fs::status(path_).permissions(), c.mode);
+    EXPECT_EQ(FilePreferencesStore(path_).getInt("ADS", 0), c.saved ? 4 : 3);
+    std::vector<std::string> errors = log_.texts(LogLevel::Error);
+    if (c.saved) {
+        EXPECT_TRUE(errors.empty());
+    } else {
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+        EXPECT_TRUE(store.hasUnsavedChanges());
+    }
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"prefs.json"});
+}
+
+using fs::perms;
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SavingOverAFile,
+    ::testing::Values(
+        SavedOver{"OwnerOnly", perms::owner_read | perms::owner_write, true, ""},
+        SavedOver{"GroupReadable",
+                  perms::owner_read | perms::owner_write | perms::group_read | perms::group_write,
+                  true, ""},
+        SavedOver{"ReadOnly", perms::owner_read | perms::group_read | perms::others_read, false,
+                  "the file is read-only, so it is left as it is"}),
+    [](const ::testing::TestParamInfo<SavedOver>& info) { return std::string(info.param.name); });
+
+// Values as many as the reader takes (80,000 keys) come back on the next load:
+// laid out compactly when only that fits. What would not fit at all is not
+// written.
+TEST_F(PreferencesFolderTest, WhatASaveWritesTheNextLoadAccepts) {
+    std::string text = "{";
+    for (int i = 0; i < 80000; ++i) {
+        text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":7";
+    }
+    text += "}";
+    ASSERT_LE(text.size(), kSmallFileLimit);
+    writeFile(path_, text);
+    FilePreferencesStore store(path_);
+    ASSERT_EQ(store.values().size(), 80000u);
+    store.setInt("k0", 1);
+    ASSERT_TRUE(store.trySave());
+    FilePreferencesStore reloaded(path_);
+    EXPECT_EQ(reloaded.values(), store.values());
+    EXPECT_TRUE(log_.lines.empty());
+
+    const std::string saved = readFile(path_);
+    for (int i = 0; i < 2000; ++i) {
+        store.setInt(std::string(100, 'k') + std::to_string(i), i);
+    }
+    EXPECT_FALSE(store.trySave());
+    std::vector<std::string> errors = log_.texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("more than the 1 MiB a preferences file may hold"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(readFile(path_), saved);
+}
 
 TEST_F(PreferencesFolderTest, ACorruptFileBehindALinkIsMovedAsideBesideIt) {
     fs::create_directory(dir_ / "real");

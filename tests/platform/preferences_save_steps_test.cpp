@@ -14,9 +14,13 @@ namespace {
 using Calls = std::vector<std::string>;
 using Step = WatchedFileOperations::Step;
 
-const Calls kSave{"create folders FOLDER", "create temporary in FOLDER",
-                  "write temporary",       "flush temporary",
-                  "close temporary",       "rename temporary to prefs.json",
+const Calls kSave{"create folders FOLDER",
+                  "create temporary in FOLDER",
+                  "keep the mode of prefs.json",
+                  "write temporary",
+                  "flush temporary",
+                  "close temporary",
+                  "rename temporary to prefs.json",
                   "flush folder FOLDER"};
 
 class SaveSteps : public PreferencesFolderTest {
@@ -116,12 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"CreateFolders", Step::CreateFolders, upTo(1), "creating folder", 3},
         FailingStep{"CreateTemporary", Step::CreateTemporary, upTo(2),
                     "creating a temporary file in", 3},
-        FailingStep{"Write", Step::Write, upTo(3, {"close temporary", kRemove}), "writing", 3},
-        FailingStep{"Flush", Step::Flush, upTo(5, {kRemove}), "flushing", 3},
-        FailingStep{"Close", Step::Close, upTo(5, {kRemove}), "closing", 3},
-        FailingStep{"Rename", Step::Rename, upTo(6, {kRemove}), "renaming", 3},
+        FailingStep{"KeepMode", Step::KeepMode, upTo(3, {"close temporary", kRemove}),
+                    "setting the permissions of", 3},
+        FailingStep{"Write", Step::Write, upTo(4, {"close temporary", kRemove}), "writing", 3},
+        FailingStep{"Flush", Step::Flush, upTo(6, {kRemove}), "flushing", 3},
+        FailingStep{"Close", Step::Close, upTo(6, {kRemove}), "closing", 3},
+        FailingStep{"Rename", Step::Rename, upTo(7, {kRemove}), "renaming", 3},
         // The new file is in place but may not survive a power loss: unsaved still.
-        FailingStep{"FlushFolder", Step::FlushFolder, upTo(7), "flushing folder", 4}),
+        FailingStep{"FlushFolder", Step::FlushFolder, upTo(8), "flushing folder", 4}),
     nameOf);
 
 }  // namespace

@@ -45,13 +45,15 @@ class PreferencesStoreTest : public testing::PreferencesFolderTest {
         EXPECT_FALSE(store.hasKey("ADS"));
         EXPECT_EQ(store.getInt("ADS", -5), -5);
         EXPECT_FALSE(fs::exists(path_));
-        ASSERT_TRUE(fs::exists(store.corruptPath()));
-        EXPECT_EQ(readFile(store.corruptPath()), bytes);  // moved, not rewritten
+        ASSERT_TRUE(store.movedAside());
+        const fs::path aside = *store.movedAside();
+        EXPECT_EQ(readFile(aside), bytes);  // moved, not rewritten
         auto warnings = log_.texts(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(path_.string()), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find("moved it aside"), std::string::npos) << warnings[0];
-        EXPECT_NE(warnings[0].find(store.corruptPath().string()), std::string::npos);
+        EXPECT_NE(warnings[0].find(aside.string()), std::string::npos);
+        EXPECT_EQ(warnings[0].find("json.exception"), std::string::npos) << warnings[0];
         EXPECT_EQ(log_.lines.size(), 1u);
         // Nothing changed, so nothing is written back.
         EXPECT_TRUE(store.trySave());
@@ -176,6 +178,53 @@ TEST_F(PreferencesStoreTest, DeleteAllIsAChange) {
     EXPECT_TRUE(fs::exists(dir_ / "other.json"));
 }
 
+// Two programs (or two tabs of the page) on one file: each save lays only that
+// store's own changes over what the file holds by then.
+TEST_F(PreferencesStoreTest, ASaveKeepsWhatAnotherStoreSavedMeanwhile) {
+    using Values = FilePreferencesStore::Values;
+    struct Case {
+        const char* what;
+        std::function<void(FilePreferencesStore&)> first;
+        std::function<void(FilePreferencesStore&)> second;
+        Values expected;
+    };
+    const Case cases[] = {
+        {"different keys",
+         [](auto& s) { s.setInt("SoundIsMute", 1); },
+         [](auto& s) { s.setInt("ADS", 5); },
+         {{"ADS", 5}, {"ShowAD", 1}, {"SoundIsMute", 1}}},
+        {"the same key: the later save wins",
+         [](auto& s) { s.setInt("ADS", 9); },
+         [](auto& s) { s.setInt("ADS", 5); },
+         {{"ADS", 5}, {"ShowAD", 1}}},
+        {"a key the later store left alone",
+         [](auto& s) { s.setInt("ShowAD", 0); },
+         [](auto& s) { s.setInt("SoundIsMute", 0); },
+         {{"ADS", 2}, {"ShowAD", 0}, {"SoundIsMute", 0}}},
+        {"deleting all in the later store",
+         [](auto& s) { s.setInt("SoundIsMute", 1); },
+         [](auto& s) {
+             s.deleteAll();
+             s.setInt("ADS", 1);
+         },
+         {{"ADS", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path_, R"({"ADS": 2, "ShowAD": 1})");
+        FilePreferencesStore one(path_);
+        FilePreferencesStore two(path_);
+        c.first(one);
+        ASSERT_TRUE(one.trySave());
+        c.second(two);
+        ASSERT_TRUE(two.trySave());
+        EXPECT_EQ(FilePreferencesStore(path_).values(), c.expected);
+        EXPECT_EQ(two.values(), c.expected);
+        EXPECT_FALSE(two.hasUnsavedChanges());
+    }
+    EXPECT_TRUE(log_.lines.empty());
+}
+
 TEST_F(PreferencesStoreTest, CreatesMissingParentFolders) {
     fs::path nested = dir_ / "a" / "b" / "prefs.json";
     FilePreferencesStore store(nested);
@@ -208,14 +257,23 @@ TEST_F(PreferencesStoreTest, CorruptFilesAreMovedAside) {
     expectCorrupt(R"({"ADS": 1, "ShowAD": 1e3})", "one bad value among good ones");
     expectCorrupt("{\"A\xff\": 1}", "key not UTF-8");
     expectCorrupt("\xef\xbb\xbf\xff\xfe", "binary garbage");
+    expectCorrupt(R"({"ADS": 3, "ADS": 4})", "a key given twice");
+    expectCorrupt(std::string(200, '[') + std::string(200, ']'), "nested too deep");
 }
 
-TEST_F(PreferencesStoreTest, OlderCorruptFileIsReplaced) {
-    writeFile(dir_ / "prefs.json.corrupt", "old junk");
-    writeFile(path_, "new junk");
-    FilePreferencesStore store(path_);
-    EXPECT_EQ(readFile(store.corruptPath()), "new junk");
-    EXPECT_EQ(log_.texts(LogLevel::Warning).size(), 1u);
+// Each corrupt file is one the user may want back: none replaces another, a
+// folder that takes the first name included.
+TEST_F(PreferencesStoreTest, OlderCorruptFilesAreKept) {
+    writeFile(dir_ / "prefs.json.corrupt", "first junk");
+    writeFile(path_, "second junk");
+    EXPECT_EQ(FilePreferencesStore(path_).movedAside(), dir_ / "prefs.json.corrupt-1");
+    fs::create_directory(dir_ / "prefs.json.corrupt-2");
+    writeFile(path_, "third junk");
+    EXPECT_EQ(FilePreferencesStore(path_).movedAside(), dir_ / "prefs.json.corrupt-3");
+    EXPECT_EQ(readFile(dir_ / "prefs.json.corrupt"), "first junk");
+    EXPECT_EQ(readFile(dir_ / "prefs.json.corrupt-1"), "second junk");
+    EXPECT_EQ(readFile(dir_ / "prefs.json.corrupt-3"), "third junk");
+    EXPECT_EQ(log_.texts(LogLevel::Warning).size(), 2u);
 }
 
 TEST_F(PreferencesStoreTest, SavingAfterCorruptionWritesAFreshFile) {
@@ -224,15 +282,24 @@ TEST_F(PreferencesStoreTest, SavingAfterCorruptionWritesAFreshFile) {
     store.setInt("ADS", 1);
     EXPECT_TRUE(store.trySave());
     EXPECT_EQ(FilePreferencesStore(path_).getInt("ADS", 0), 1);
-    EXPECT_EQ(readFile(store.corruptPath()), std::string(100, '\0'));
+    EXPECT_EQ(readFile(*store.movedAside()), std::string(100, '\0'));
 }
 
 TEST_F(PreferencesStoreTest, TemporaryFilesOfKilledSavesAreRemovedAndOthersKept) {
     writeFile(path_, R"({"ADS": 3})");
-    writeFile(dir_ / "prefs.json.tmp-killed00", R"({"ADS": 99, "Half)");
-    // An older program's temporary name, and files of other names: not ours to judge.
-    writeFile(dir_ / "prefs.json.tmp", R"({"ADS": 98})");
-    writeFile(dir_ / "other.json.tmp-killed00", R"({"ADS": 97})");
+    writeFile(dir_ / "prefs.json.tmp-killed00.beatpad-save", R"({"ADS": 99, "Half)");
+    // Names a person may give, an older program's temporary names, files of
+    // other names: none is the store's to remove.
+    const std::vector<std::string> kept{"other.json.tmp-killed00.beatpad-save",
+                                        "prefs.json.tmp",
+                                        "prefs.json.tmp-KILLED00.beatpad-save",
+                                        "prefs.json.tmp-killed00",
+                                        "prefs.json.tmp-killed00.beatpad-save.bak",
+                                        "prefs.json.tmp-notes",
+                                        "prefs.json.tmp-notes.beatpad-save"};
+    for (const std::string& name : kept) {
+        writeFile(dir_ / name, "a user's file");
+    }
     TemporaryFile running;
     ASSERT_FALSE(platformFileOperations().createTemporary(dir_, "prefs.json.tmp-", running));
 
@@ -240,17 +307,19 @@ TEST_F(PreferencesStoreTest, TemporaryFilesOfKilledSavesAreRemovedAndOthersKept)
     EXPECT_EQ(store.getInt("ADS", 0), 3);
     EXPECT_FALSE(store.hasKey("Half"));
     EXPECT_TRUE(log_.lines.empty());
-    EXPECT_EQ(entries(dir_),
-              (std::vector<std::string>{"other.json.tmp-killed00", "prefs.json", "prefs.json.tmp",
-                                        running.path.filename().string()}));
+    std::vector<std::string> expected = kept;
+    expected.push_back("prefs.json");
+    expected.push_back(running.path.filename().string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(dir_), expected);
 
     // Once the running save is over (here: given up), its file is stale too.
     ASSERT_FALSE(platformFileOperations().close(running));
     ASSERT_FALSE(platformFileOperations().remove(running.path));
     writeFile(running.path, "left by a save that was killed");
     FilePreferencesStore again(path_);
-    EXPECT_EQ(entries(dir_), (std::vector<std::string>{"other.json.tmp-killed00", "prefs.json",
-                                                       "prefs.json.tmp"}));
+    std::erase(expected, running.path.filename().string());
+    EXPECT_EQ(entries(dir_), expected);
 }
 
 // Works as root too: a file takes the place of the folder between the load and

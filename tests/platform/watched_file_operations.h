@@ -19,6 +19,7 @@ class WatchedFileOperations final : public FileOperations {
         Read,
         CreateFolders,
         CreateTemporary,
+        KeepMode,
         Write,
         Flush,
         Close,
@@ -51,6 +52,11 @@ class WatchedFileOperations final : public FileOperations {
         return fails(Step::CreateTemporary) ? failure
                                             : real().createTemporary(folder, prefix, created);
     }
+    std::error_code keepMode(const std::filesystem::path& original,
+                             const TemporaryFile& file) override {
+        calls.push_back("keep the mode of " + name(original));
+        return fails(Step::KeepMode) ? failure : real().keepMode(original, file);
+    }
     std::error_code write(const TemporaryFile& file, std::string_view bytes) override {
         calls.push_back("write temporary");
         return fails(Step::Write) ? failure : real().write(file, bytes);
@@ -68,6 +74,11 @@ class WatchedFileOperations final : public FileOperations {
                            const std::filesystem::path& to) override {
         calls.push_back("rename " + name(from) + " to " + name(to));
         return fails(Step::Rename) ? failure : real().rename(from, to);
+    }
+    std::error_code renameWithoutReplacing(const std::filesystem::path& from,
+                                           const std::filesystem::path& to) override {
+        calls.push_back("move " + name(from) + " aside to " + name(to));
+        return fails(Step::Rename) ? failure : real().renameWithoutReplacing(from, to);
     }
     std::error_code flushFolder(const std::filesystem::path& folder) override {
         calls.push_back("flush folder " + name(folder));

@@ -243,6 +243,24 @@ TEST(WorldLifecycle, ObjectsOfTheLastSceneOfTheLongestBuildListKnowTheirScene) {
     EXPECT_EQ(world.scenes().buildList().size(), 32768u) << "a refused list changes nothing";
 }
 
+// A load runs between two frames; the long real delta of the frame after it
+// holds the load's time, which the new scene's motion should not jump by.
+TEST(WorldLifecycle, TheFrameAfterALoadAdvancesByOneFixedStepAtMost) {
+    SceneFixture f;
+    f.source.add("First", [](World&) {});
+    f.source.add("Second", [](World&) {});
+    ASSERT_TRUE(f.world.scenes().loadNow(0));
+    f.world.runFrame(0.01);
+    f.world.scenes().load(1);
+    f.world.runFrame(0.01);
+    const double beforeLoadedFrame = f.world.time().time;
+    f.world.runFrame(0.08);
+    EXPECT_DOUBLE_EQ(f.world.time().time - beforeLoadedFrame, f.world.time().fixedStep);
+    f.world.runFrame(0.08);
+    EXPECT_NEAR(f.world.time().time - beforeLoadedFrame, f.world.time().fixedStep + 0.08, 1e-9)
+        << "only the first frame after the load is held back";
+}
+
 TEST(WorldLifecycle, QuitRunsQuitHandlersAndSavesPreferences) {
     World world;
     Journal journal;
@@ -478,6 +496,32 @@ TEST(WorldDestroy, TreeObjectMovedToASurvivorByAHandlerStillGoesAndLeavesNoChild
     EXPECT_FALSE(child);
     EXPECT_TRUE(survivor.transform().children().empty());
     EXPECT_EQ(world.objectCount(), 1u);
+}
+
+// A world whose list of what to draw is never read, as while its window is
+// hidden, still lets go of the slots of what went, whether it went at the end
+// of a frame or was hidden within one: grids come and go two hundred times and
+// the list keeps to about what one grid needs.
+TEST(WorldRenderables, ListKeepsItsSizeWhileNothingIsDrawn) {
+    constexpr int kPerGrid = 50;
+    World world;
+    SpriteRenderer& kept = world.createObject("kept")->addComponent<SpriteRenderer>();
+    for (int round = 0; round < 200; ++round) {
+        ObjectRef grid = world.createObject("grid");
+        for (int i = 0; i < kPerGrid; ++i) {
+            ObjectRef block = world.createObject("block", &grid->transform());
+            block->addComponent<SpriteRenderer>();
+            if (round % 2 == 1) {
+                block->setActive(false);
+            }
+        }
+        world.runFrame(kFrame);
+        world.destroy(grid);
+        world.runFrame(kFrame);
+    }
+    const std::vector<Renderable*>& list = world.renderables();
+    EXPECT_EQ(list, std::vector<Renderable*>{&kept});
+    EXPECT_LE(list.capacity(), 4u * kPerGrid);
 }
 
 }  // namespace

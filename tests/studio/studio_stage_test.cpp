@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main/beatpad/app_project.h"
 #include "main/beatpad/component_types.h"
 #include "main/studio/studio_design.h"
 #include "main/studio/studio_stage.h"
@@ -54,7 +55,7 @@ std::vector<BlockLook> blocksOf(World& world) {
 class StudioStageTest : public ::testing::Test {
   protected:
     StudioStageTest()
-        : project_(loadProjectSettings(BEATPAD_SOURCE_ASSETS)),
+        : project_(loadAppProject(BEATPAD_SOURCE_ASSETS).settings),
           stage_(project_, BEATPAD_SOURCE_ASSETS, registry_, assets_, [](World&) {}) {
         registerAllComponents(registry_);
         std::ifstream in(std::string(BEATPAD_SOURCE_ASSETS) + "/scenes/menu.json");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ class SoloBlock {
     };
 
     SoloBlock(const TransitionBlock& block, const Transform& placed, Colour colour)
-        : block_(block),
+        : block_(&block),
           startScale_(placed.localScale()),
           startPosition_(placed.localPosition()),
           startRotation_(placed.localEulerAngles().z),
@@ -86,11 +87,11 @@ class SoloBlock {
         if (placed.localRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
             startRotation_ = 0.0f;
         }
-        apply(block_._transitionType == TransitionType::In ? 1.0f : 0.0f);
+        apply(block_->_transitionType == TransitionType::In ? 1.0f : 0.0f);
     }
 
     void start(RandomSource& draws, float delta) {
-        const int every = block_._skipEveryXBlockUpdates;
+        const int every = block_->_skipEveryXBlockUpdates;
         runs_.push_back({0.0f, every == 1 ? 0 : draws.range(0, every)});
         stepRun(runs_.back(), delta);
     }
@@ -103,6 +104,18 @@ class SoloBlock {
     }
 
     const Writes& writes() const { return writes_; }
+    void keepSettings() {
+        kept_ = std::make_unique<TransitionBlock>(*block_);
+        block_ = kept_.get();
+    }
+    // The routines of the block that run still.
+    int running() const {
+        int count = 0;
+        for (const Run& run : runs_) {
+            count += run.ended ? 0 : 1;
+        }
+        return count;
+    }
 
   private:
     static constexpr float kNotWritten = std::numeric_limits<float>::max();
@@ -116,15 +129,15 @@ class SoloBlock {
         if (run.ended) {
             return;
         }
-        const bool in = block_._transitionType == TransitionType::In;
-        if (!(run.timer < block_._animationTime)) {
+        const bool in = block_->_transitionType == TransitionType::In;
+        if (!(run.timer < block_->_animationTime)) {
             apply(in ? 0.0f : 1.0f);
             run.ended = true;
             return;
         }
-        const int every = block_._skipEveryXBlockUpdates;
+        const int every = block_->_skipEveryXBlockUpdates;
         if (every == 1 || run.skip < every) {
-            const float progress = run.timer / block_._animationTime;
+            const float progress = run.timer / block_->_animationTime;
             apply(in ? 1.0f - progress : progress);
             ++run.skip;
         } else {
@@ -138,35 +151,35 @@ class SoloBlock {
     }
 
     void apply(float t) {
-        if (block_._useScale) {
-            const float sx = startScale_.x * block_._xScaleOverTime.evaluate(t);
-            const float sy = startScale_.y * block_._yScaleOverTime.evaluate(t);
+        if (block_->_useScale) {
+            const float sx = startScale_.x * block_->_xScaleOverTime.evaluate(t);
+            const float sy = startScale_.y * block_->_yScaleOverTime.evaluate(t);
             if (!same(sx, last_[0]) || !same(sy, last_[1])) {
                 writes_.scale = {sx, sy, startScale_.z};
                 last_[0] = sx;
                 last_[1] = sy;
             }
         }
-        if (block_._usePosition) {
+        if (block_->_usePosition) {
             const float px =
-                startPosition_.x + block_._xPositionOverTime.evaluate(t) * startScale_.x;
+                startPosition_.x + block_->_xPositionOverTime.evaluate(t) * startScale_.x;
             const float py =
-                startPosition_.y + block_._yPositionOverTime.evaluate(t) * startScale_.y;
+                startPosition_.y + block_->_yPositionOverTime.evaluate(t) * startScale_.y;
             if (!same(px, last_[2]) || !same(py, last_[3])) {
                 writes_.position = {px, py, startPosition_.z};
                 last_[2] = px;
                 last_[3] = py;
             }
         }
-        if (block_._useRotation) {
-            const float r = startRotation_ + block_._rotationOverTime.evaluate(t) * 360.0f;
+        if (block_->_useRotation) {
+            const float r = startRotation_ + block_->_rotationOverTime.evaluate(t) * 360.0f;
             if (!same(r, last_[4])) {
                 writes_.rotation = glm::angleAxis(glm::radians(r), glm::vec3(0.0f, 0.0f, 1.0f));
                 last_[4] = r;
             }
         }
-        if (block_._useAlpha) {
-            const float a = block_._alphaOverTime.evaluate(t);
+        if (block_->_useAlpha) {
+            const float a = block_->_alphaOverTime.evaluate(t);
             if (!same(a, last_[5])) {
                 writes_.colour.a = a;
                 last_[5] = a;
@@ -174,7 +187,9 @@ class SoloBlock {
         }
     }
 
-    const TransitionBlock& block_;
+    const TransitionBlock* block_;
+    // The settings of a block that goes, which its last frame still steps.
+    std::unique_ptr<TransitionBlock> kept_;
     glm::vec3 startScale_;
     glm::vec3 startPosition_;
     float startRotation_;
@@ -183,14 +198,70 @@ class SoloBlock {
     std::vector<Run> runs_;
 };
 
+class GridRun;
+
 struct GridCase {
     std::string name;
     // Settings of block i (its look, direction, skipping, channels, start turn).
     std::function<void(int, TransitionBlock&)> configure;
-    // The steps at which block i is started, 0 the first; none leaves it waiting.
+    // The steps at which block i is started, 0 the first; none leaves it
+    // waiting, and -1 starts it before the engine has started it.
     std::function<std::vector<int>(int)> startSteps;
     // Run before step `step` on block i, for changes made during the animation.
     std::function<void(int step, int, TransitionBlock&)> between = nullptr;
+    // Run before the frame of step `step`: time scale, frame length, objects
+    // destroyed.
+    std::function<void(int step, GridRun&)> beforeFrame = nullptr;
+};
+
+// Counts the fixed steps a world runs, and marks what it is given for
+// destruction in the next one, before the blocks' routines run in it.
+class StepWatch final : public Component {
+  public:
+    int steps = 0;
+    std::vector<ObjectRef> doomed;
+
+    void onFixedStep() override {
+        ++steps;
+        for (const ObjectRef& object : doomed) {
+            world().destroy(object);
+        }
+        doomed.clear();
+    }
+};
+
+// What a case may do to the world between frames.
+class GridRun {
+  public:
+    GridRun(World& world, SceneObject& grid, std::vector<TransitionBlock*>& blocks,
+            StepWatch& watch)
+        : world(world), grid_(grid), blocks_(blocks), watch_(watch) {}
+
+    World& world;
+    double frameSeconds = kStep;
+    // The blocks that go at the end of this frame.
+    std::vector<int> going;
+
+    void destroyBlock(int i) {
+        world.destroy(&blocks_[i]->object());
+        going.push_back(i);
+    }
+    // Marked from inside the frame's first fixed step.
+    void destroyBlockInStep(int i) {
+        watch_.doomed.push_back(&blocks_[i]->object());
+        going.push_back(i);
+    }
+    void destroyGrid() {
+        world.destroy(&grid_);
+        for (int i = 0; i < kBlocks; ++i) {
+            going.push_back(i);
+        }
+    }
+
+  private:
+    SceneObject& grid_;
+    std::vector<TransitionBlock*>& blocks_;
+    StepWatch& watch_;
 };
 
 std::string caseName(const ::testing::TestParamInfo<GridCase>& info) {
@@ -255,35 +326,63 @@ TEST_P(BlockGridWrites, EveryBlockWritesWhatItWouldWriteAlone) {
     for (int i = 0; i < kBlocks; ++i) {
         solo.emplace_back(*blocks[i], blocks[i]->transform(), renderers[i]->colour);
     }
-    world.runFrame(kStep);  // the engine starts every block
+    StepWatch& watch = world.createObject("Watch")->addComponent<StepWatch>();
+    GridRun run(world, grid, blocks, watch);
+    std::vector<bool> gone(kBlocks, false);
     RandomSource::shared().seed(15);
     RandomSource draws;
     draws.seed(15);
-    for (int step = 0; step < 20; ++step) {
-        if (step > 0) {
-            world.runFrame(kStep);
-            for (SoloBlock& s : solo) {
-                s.step();
+    // Step -1 comes before the first frame, in which the engine starts every
+    // block.
+    for (int step = -1; step < 20; ++step) {
+        if (step >= 0) {
+            run.frameSeconds = kStep;
+            run.going.clear();
+            if (c.beforeFrame) {
+                c.beforeFrame(step, run);
+            }
+            for (int i : run.going) {
+                solo[i].keepSettings();
+            }
+            const int stepsBefore = watch.steps;
+            world.runFrame(run.frameSeconds);
+            for (int k = stepsBefore; k < watch.steps; ++k) {
+                for (int i = 0; i < kBlocks; ++i) {
+                    if (!gone[i]) {
+                        solo[i].step();
+                    }
+                }
+            }
+            for (int i : run.going) {
+                gone[i] = true;
             }
         }
         for (int i = 0; i < kBlocks; ++i) {
-            if (c.between) {
+            if (c.between && !gone[i]) {
                 c.between(step, i, *blocks[i]);
             }
         }
         for (int i = 0; i < kBlocks; ++i) {
             for (int at : c.startSteps(i)) {
-                if (at == step) {
+                if (at == step && !gone[i]) {
                     const float delta = world.deltaTime();
                     blocks[i]->StartTransition();
                     solo[i].start(draws, delta);
                 }
             }
         }
+        int running = 0;
         for (int i = 0; i < kBlocks; ++i) {
+            running += gone[i] ? 0 : solo[i].running();
+            // Before the first frame only a block started has its start look.
+            if (gone[i] || (step < 0 && solo[i].running() == 0)) {
+                continue;
+            }
             expectSameBits(solo[i].writes(), blocks[i]->transform(), renderers[i]->colour,
                            "step " + std::to_string(step) + " block " + std::to_string(i));
         }
+        ASSERT_EQ(world.routines().runningCount(), static_cast<std::uint32_t>(running))
+            << "step " << step << ": each run counts as a routine";
     }
 }
 
@@ -377,7 +476,84 @@ INSTANTIATE_TEST_SUITE_P(
                      wear(b, look);
                      b._transitionType = TransitionType::In;
                  },
-                 [](int i) { return i % 4 == 3 ? std::vector<int>{} : std::vector<int>{1}; }}),
+                 [](int i) { return i % 4 == 3 ? std::vector<int>{} : std::vector<int>{1}; }},
+        GridCase{"StartedTwiceInOneStepAndAgainLater",
+                 [](int i, TransitionBlock& b) {
+                     static const Look look = lookA();
+                     wear(b, look);
+                     b._skipEveryXBlockUpdates = i % 3 == 0 ? 2 : 1;
+                 },
+                 [](int i) {
+                     return i % 2 == 0 ? std::vector<int>{0, 0, 3} : std::vector<int>{0, 3, 3};
+                 }},
+        GridCase{"StartedBeforeTheEngineStartedThem",
+                 [](int, TransitionBlock& b) {
+                     static const Look look = lookA();
+                     wear(b, look);
+                 },
+                 [](int i) {
+                     return i % 2 == 0 ? std::vector<int>{-1} : std::vector<int>{-1, 0};
+                 }},
+        GridCase{"DestroyedWhileTheyRun", [](int, TransitionBlock& b) { wear(b, lookA()); },
+                 together, nullptr,
+                 [](int step, GridRun& run) {
+                     if (step == 3) {
+                         run.destroyBlock(0);
+                         run.destroyBlockInStep(7);
+                         run.destroyBlockInStep(kBlocks - 1);
+                     }
+                     if (step == 6) {
+                         run.destroyBlockInStep(8);
+                     }
+                 }},
+        GridCase{"GridDestroyedWhileItsBlocksRun",
+                 [](int, TransitionBlock& b) {
+                     static const Look look = lookB();
+                     wear(b, look);
+                 },
+                 staggered, nullptr,
+                 [](int step, GridRun& run) {
+                     if (step == 5) {
+                         run.destroyGrid();
+                     }
+                 }},
+        // Time scale 0 holds the steps; 2.5 runs two or three a frame, and
+        // blocks started after such a frame take its longer delta first.
+        GridCase{"TimeScaleChangedDuringTheRun",
+                 [](int, TransitionBlock& b) {
+                     static const Look look = lookA();
+                     wear(b, look);
+                 },
+                 [](int i) { return std::vector<int>{i % 4 * 2}; }, nullptr,
+                 [](int step, GridRun& run) {
+                     if (step == 2) {
+                         run.world.setTimeScale(0.0f);
+                     } else if (step == 4) {
+                         run.world.setTimeScale(2.5f);
+                     } else if (step == 7) {
+                         run.world.setTimeScale(1.0f);
+                     }
+                 }},
+        // A stalled frame runs several steps at once, and past the cap lets
+        // the rest go.
+        GridCase{"LongFramesSkipSteps",
+                 [](int i, TransitionBlock& b) {
+                     static const Look look = lookA();
+                     wear(b, look);
+                     b._animationTime = 2.0f;
+                     b._skipEveryXBlockUpdates = i % 2 == 0 ? 1 : 3;
+                 },
+                 staggered, nullptr,
+                 [](int step, GridRun& run) {
+                     if (step == 1) {
+                         run.frameSeconds = 0.1;
+                     } else if (step == 3) {
+                         run.world.setTimeScale(8.0f);
+                         run.frameSeconds = 0.25;
+                     } else if (step == 4) {
+                         run.world.setTimeScale(1.0f);
+                     }
+                 }}),
     caseName);
 
 }  // namespace

@@ -31,10 +31,25 @@ json sprite(const char* name, json position, json size, json colour) {
                {"fields", {{"plainSize", std::move(size)}, {"colour", std::move(colour)}}}}}}};
 }
 
+// How the blocks grow: their scale curve (reaching 1, the block's size, at
+// the end), their alpha curve and how long a block takes.
+struct Look {
+    json scale;
+    json alpha;
+    float blockSeconds;
+};
+
+// The blocks grow and fade in evenly and fast.
+const Look kQuickLook{{{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}, 0.25f};
+// Opaque from the start, most of the way at once, then the last tenth over
+// half the block's time: every step of the end grows a block by far less than
+// a pixel, and nothing else changes.
+const Look kSlowLook{{{0, 0}, {0.5, 0.9}, {1, 1}}, {{0, 1}, {1, 1}}, 3.0f};
+
 // Blue background, red and green sprites reaching into every corner of a
-// view of that aspect, a controller covering with plain yellow blocks, and
-// the debug keys G and H.
-json coveredScene(bool orthographic, float aspect) {
+// view of that aspect, a controller covering with plain yellow blocks of that
+// look, and the debug keys G and H.
+json coveredScene(bool orthographic, float aspect, const Look& look) {
     json camera = {{"orthographic", orthographic},
                    {"orthographicSize", 5},
                    {"fieldOfView", 60},
@@ -56,20 +71,20 @@ json coveredScene(bool orthographic, float aspect) {
                         {{{"type", "Transitioner"},
                           {"fields",
                            {{"_transitionTime", 0.25},
-                            {"_transitionBlockAnimationTime", 0.25},
+                            {"_transitionBlockAnimationTime", look.blockSeconds},
                             {"_transitionBlockPrefab", "Block"},
                             {"_transitionOrderPrefab", "Order"},
                             {"_transitionBlockColor", {1, 1, 0, 1}}}}}}}});
     objects.push_back({{"name", "Debug Keys"}, {"components", {{{"type", "YourGameLogic"}}}}});
-    const json ramp = {{0, 0}, {1, 1}};
     json templates = json::array();
-    templates.push_back(
-        {{"name", "Block"},
-         {"components",
-          {{{"type", "SpriteRenderer"}},
-           {{"type", "TransitionBlock"},
-            {"fields",
-             {{"_xScaleOverTime", ramp}, {"_yScaleOverTime", ramp}, {"_alphaOverTime", ramp}}}}}}});
+    templates.push_back({{"name", "Block"},
+                         {"components",
+                          {{{"type", "SpriteRenderer"}},
+                           {{"type", "TransitionBlock"},
+                            {"fields",
+                             {{"_xScaleOverTime", look.scale},
+                              {"_yScaleOverTime", look.scale},
+                              {"_alphaOverTime", look.alpha}}}}}}});
     templates.push_back(
         {{"name", "Order"}, {"components", {{{"type", "TransitionOrderAllAtOnce"}}}}});
     return {{"objects", objects}, {"templates", templates}};
@@ -80,6 +95,7 @@ struct Case {
     int width;
     int height;
     bool orthographic;
+    Look look = kQuickLook;
 };
 
 class CoveredScreen : public ::testing::TestWithParam<Case> {
@@ -98,9 +114,13 @@ class CoveredScreen : public ::testing::TestWithParam<Case> {
                         {"buildList", {{{"name", "Covered"}, {"file", "scenes/covered.json"}}}}};
         std::ofstream(root / "assets" / "project.json") << project.dump(1);
         std::ofstream(root / "assets" / "scenes" / "covered.json")
-            << coveredScene(c.orthographic, static_cast<float>(c.width) / c.height).dump(1);
-        std::ofstream(root / "script.txt") << "wait 1.5\nshot before.png\nkey g\nwait 1\n"
-                                              "shot covered.png\nkey h\nwait 1\nshot after.png\n";
+            << coveredScene(c.orthographic, static_cast<float>(c.width) / c.height, c.look).dump(1);
+        // Long enough for the first uncovering, the covering or the last
+        // uncovering and half a second more.
+        const std::string wait = "wait " + std::to_string(c.look.blockSeconds + 0.75f) + "\n";
+        std::ofstream(root / "script.txt") << wait + "shot before.png\nkey g\n" + wait +
+                                                  "shot covered.png\nkey h\n" + wait +
+                                                  "shot after.png\n";
         const std::string command =
             std::string("'") + BEATPAD_PROGRAM + "' --headless --trace --seed 1 --assets '" +
             (root / "assets").string() + "' --prefs '" + (root / "prefs.json").string() +
@@ -149,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CoveredScreen,
                          ::testing::Values(Case{"portrait_orthographic", 540, 960, true},
                                            Case{"landscape_orthographic", 960, 540, true},
                                            Case{"portrait_perspective", 540, 960, false},
-                                           Case{"landscape_perspective", 960, 540, false}),
+                                           Case{"landscape_perspective", 960, 540, false},
+                                           Case{"slow_look_design", 540, 960, true, kSlowLook},
+                                           Case{"slow_look_fitted", 443, 788, true, kSlowLook},
+                                           Case{"slow_look_odd", 541, 963, false, kSlowLook},
+                                           Case{"slow_look_small", 181, 321, true, kSlowLook}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

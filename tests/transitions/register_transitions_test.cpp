@@ -88,6 +88,45 @@ TEST(RegisterTransitions, SceneDataSetsFieldsByTheirCodeNames) {
     EXPECT_EQ(block._alphaOverTime.key(1).inTangent, 2.0f);
 }
 
+// A time of 1e9 s would keep the screen covered for ever: scene data is held
+// to the range the settings editor offers, its ends included.
+TEST(RegisterTransitions, SceneDataOutsideAFieldsRangeIsRefused) {
+    struct Case {
+        const char* field;
+        nlohmann::json value;
+        const char* refused;  // the message, or empty when taken
+    };
+    const Case cases[] = {
+        {"_transitionTime", 1e9, "out of range (0.1 to 5)"},
+        {"_transitionTime", 0.05, "out of range (0.1 to 5)"},
+        {"_transitionTime", 0.1, ""},
+        {"_transitionTime", 5, ""},
+        {"_transitionBlockAnimationTime", 1e9, "out of range (0.1 to 5)"},
+        {"_transitionBlockAnimationTime", 0.1, ""},
+        {"_skipEveryXBlockUpdates", 16, "out of range (1 to 15)"},
+        {"_skipEveryXBlockUpdates", 0, "out of range (1 to 15)"},
+        {"_skipEveryXBlockUpdates", 15, ""},
+        {"_widthOfTransitionInBlocks", 61, "out of range (1 to 60)"},
+        {"_widthOfTransitionInBlocks", 60, ""},
+    };
+    World world;
+    const ComponentRegistry registry = transitionRegistry();
+    NoAssets assets;
+    SceneReadContext context(assets);
+    auto& controller = world.createObject("T")->addComponent<Transitioner>();
+    const RegisteredType& type = *registry.find("Transitioner");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value.dump());
+        std::string refused;
+        try {
+            type.field(c.field)->read(controller, c.value, context);
+        } catch (const SceneDataError& e) {
+            refused = e.message();
+        }
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
 TEST(RegisterTransitions, BlockOffersOnlyItsCurves) {
     const ComponentRegistry registry = transitionRegistry();
     std::vector<std::string> names;

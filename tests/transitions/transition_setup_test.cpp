@@ -8,6 +8,7 @@
 
 #include "transition_test_scene.h"
 #include "transitions/orders/transition_order_all_at_once.h"
+#include "transitions/transition_definition.h"
 
 namespace beatpad {
 namespace {
@@ -39,8 +40,16 @@ class SetupTest : public ::testing::Test {
 
     ObjectRef build(int width, TransitionType type = TransitionType::Out,
                     SpriteRef sprite = nullptr) {
-        return setup->SetUpTransition(type, width, 0.75f, sprite, Colour{0.2f, 0.4f, 0.6f, 1.0f},
-                                      blockTemplate, orderTemplate, 3, camera);
+        return setUpTransition(*setup,
+                               {.type = type,
+                                .widthInBlocks = width,
+                                .blockAnimationTime = 0.75f,
+                                .blockSprite = sprite,
+                                .blockColour = Colour{0.2f, 0.4f, 0.6f, 1.0f},
+                                .blockTemplate = blockTemplate,
+                                .orderTemplate = orderTemplate,
+                                .skipEveryXBlockUpdates = 3},
+                               camera);
     }
     static TransitionOrderBase& orderOf(const ObjectRef& grid) {
         return *grid->getComponent<TransitionOrderBase>();

@@ -1,5 +1,8 @@
 // Plays the web build in Debian's chromium as a phone would: a 390x844 page at
-// three device pixels per CSS pixel, driven by real touch events on the canvas.
+// three device pixels per CSS pixel, under a phone's autoplay policy (sound
+// only after the person's activation of the page), driven by real touch
+// events on the canvas. The test reads the page only through evaluations that
+// are no activation, so the first touch is the page's first activation.
 // The steps share one page and run in order; each one writes a screenshot to
 // the output folder (BEATPAD_WEB_TEST_OUT, by default build/web/test-output).
 import assert from "node:assert/strict";
@@ -13,7 +16,8 @@ import { chromium } from "playwright-core";
 import { findChromium } from "./chromium.mjs";
 import { serveFolder } from "./static_server.mjs";
 
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, "../..");
 const dist = process.env.BEATPAD_WEB_DIST || path.join(repo, "build/web/dist");
 const out = process.env.BEATPAD_WEB_TEST_OUT || path.join(repo, "build/web/test-output");
 
@@ -43,6 +47,7 @@ function launch(extraArgs) {
       "--disable-sync",
       "--disable-quic",
       "--no-first-run",
+      "--autoplay-policy=document-user-activation-required",
       ...extraArgs,
     ],
   });
@@ -60,6 +65,7 @@ before(async () => {
     isMobile: true,
   });
   page = await context.newPage();
+  await page.addInitScript({ path: path.join(here, "output_tap.js") });
   page.on("console", (message) => {
     const text = message.text();
     if (text.startsWith("trace: ")) {
@@ -83,16 +89,44 @@ after(async () => {
 
 // --- helpers ---------------------------------------------------------------
 
+// Runs fn(arg) in the page and returns its (awaited) result. Unlike
+// page.evaluate, which runs as if the person had acted, this is no activation
+// of the page, so the sound stays as a phone's browser would keep it.
+async function read(fn, arg, session = cdp) {
+  const { result, exceptionDetails } = await session.send("Runtime.evaluate", {
+    expression: `(${fn})(${JSON.stringify(arg)})`,
+    awaitPromise: true,
+    returnByValue: true,
+    userGesture: false,
+  });
+  if (exceptionDetails) {
+    throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+  }
+  return result.value;
+}
+
+// Waits until fn(arg) in the page is truthy; returns that value.
+async function until(fn, arg, what, session = cdp) {
+  const deadline = Date.now() + patience;
+  for (;;) {
+    const value = await read(fn, arg, session).catch(() => undefined);
+    if (value) {
+      return value;
+    }
+    assert.ok(Date.now() < deadline, `waited in vain for ${what}`);
+    await page.waitForTimeout(50);
+  }
+}
+
 async function open(how) {
   trace = [];
   warnings = [];
   await how();
-  await page.waitForFunction(
-    () => performance.getEntriesByName("beatpad-first-frame").length > 0,
+  return until(
+    () => performance.getEntriesByName("beatpad-first-frame")[0]?.startTime,
     null,
-    { timeout: patience },
+    "the first frame",
   );
-  return page.evaluate(() => performance.getEntriesByName("beatpad-first-frame")[0].startTime);
 }
 
 async function shot(name) {
@@ -102,20 +136,20 @@ async function shot(name) {
 }
 
 // Where the active clickable object NAME is, in CSS pixels, as the app sees it.
-async function pointOf(name) {
-  return page.evaluate((name) => {
+async function pointOf(name, session = cdp) {
+  return read((name) => {
     const at = Module._malloc(8);
     const found = Module.ccall("beatpad_point_of", "number", ["string", "number"], [name, at]);
     const point = found ? { x: Module.HEAPF32[at >> 2], y: Module.HEAPF32[(at >> 2) + 1] } : null;
     Module._free(at);
     return point;
-  }, name);
+  }, name, session);
 }
 
-async function waitForPoint(name) {
+async function waitForPoint(name, session = cdp) {
   const deadline = Date.now() + patience;
   for (;;) {
-    const point = await pointOf(name);
+    const point = await pointOf(name, session);
     if (point) {
       return point;
     }
@@ -125,22 +159,35 @@ async function waitForPoint(name) {
 }
 
 // All fingers go down in one touch event and up together in the next.
-async function tap(...points) {
+async function press(...points) {
   const touchPoints = points.map((p, id) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4 }));
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
-  await page.waitForTimeout(120);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function release(session = cdp) {
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function tapIn(session, ...points) {
+  const touchPoints = points.map((p, id) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4 }));
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
+  await new Promise((resolve) => setTimeout(resolve, 120));
+  await release(session);
+}
+
+async function tap(...points) {
+  await tapIn(cdp, ...points);
 }
 
 // The index of the first trace line (from `from` on) that matches.
-async function waitForTrace(pattern, from = 0) {
+async function waitForTrace(pattern, from = 0, lines = trace) {
   const deadline = Date.now() + patience;
   for (;;) {
-    const index = trace.findIndex((line, i) => i >= from && pattern.test(line));
+    const index = lines.findIndex((line, i) => i >= from && pattern.test(line));
     if (index >= 0) {
       return index;
     }
-    assert.ok(Date.now() < deadline, `no trace line ${pattern}; saw:\n${trace.join("\n")}`);
+    assert.ok(Date.now() < deadline, `no trace line ${pattern}; saw:\n${lines.join("\n")}`);
     await page.waitForTimeout(50);
   }
 }
@@ -150,7 +197,7 @@ async function waitForTrace(pattern, from = 0) {
 // much they spread around it.
 async function regionOf(file, rect) {
   const png = fs.readFileSync(file).toString("base64");
-  return page.evaluate(
+  return read(
     async ({ png, rect }) => {
       const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
       const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
@@ -214,26 +261,43 @@ async function waitForStill(name, rect) {
   }
 }
 
-// Taps into the mixed output at SDL's audio node: the loudest sample heard
-// from now on is kept in window.loudest.
-async function listenToOutput() {
-  await page.waitForFunction(() => Module.SDL2?.audio?.scriptProcessorNode, null, {
-    timeout: patience,
+// What the page's sound output plays (output_tap.js listens to it).
+function output() {
+  return read(() => {
+    const entry = window.heard[0];
+    return entry
+      ? { state: entry.context.state, loudest: entry.loudest, level: entry.level }
+      : { state: "none", loudest: 0, level: 0 };
   });
-  await page.evaluate(() => {
-    const SDL2 = Module.SDL2;
-    const analyser = SDL2.audioContext.createAnalyser();
-    analyser.fftSize = 2048;
-    SDL2.audio.scriptProcessorNode.connect(analyser);
-    const samples = new Float32Array(analyser.fftSize);
-    window.loudest = 0;
-    setInterval(() => {
-      analyser.getFloatTimeDomainData(samples);
-      for (const s of samples) {
-        window.loudest = Math.max(window.loudest, Math.abs(s));
-      }
-    }, 10);
+}
+
+function contextState() {
+  return read(() => window.heard[0]?.context.state ?? "none");
+}
+
+// Waits until the output is quiet for a while, then forgets the loudest so far.
+async function waitForQuiet() {
+  let quietSince = Date.now();
+  const deadline = quietSince + patience;
+  for (;;) {
+    const { level } = await output();
+    if (level > 0.01) {
+      quietSince = Date.now();
+    } else if (Date.now() - quietSince > 300) {
+      break;
+    }
+    assert.ok(Date.now() < deadline, "the output never fell quiet");
+    await page.waitForTimeout(20);
+  }
+  await read(() => {
+    window.heard[0].loudest = 0;
   });
+}
+
+const heardLevel = 0.05;
+
+async function waitForSound(what) {
+  await until((level) => window.heard[0]?.loudest > level, heardLevel, what);
 }
 
 // The preferences file SDL's per-user folder holds in the page, parsed; null
@@ -241,7 +305,7 @@ async function listenToOutput() {
 const preferencesFile = "/libsdl/beatpad/beatpad/prefs.json";
 
 async function storedPreferences() {
-  return page.evaluate((file) => {
+  return read((file) => {
     try {
       return JSON.parse(FS.readFile(file, { encoding: "utf8" }));
     } catch {
@@ -250,8 +314,27 @@ async function storedPreferences() {
   }, preferencesFile);
 }
 
+// Tells the page it is hidden (or shown again), as a phone does when another
+// app comes to the front.
+async function setHidden(on, hidden) {
+  await on.evaluate((hidden) => {
+    if (hidden) {
+      Object.defineProperty(document, "hidden", { value: true, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    } else {
+      delete document.hidden;
+      delete document.visibilityState;
+    }
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
 async function storageSyncs() {
-  return page.evaluate(() => Module.storageSyncs || 0);
+  return read(() => Module.storageSyncs || 0);
+}
+
+async function waitForStorageSync(after) {
+  await until((n) => (Module.storageSyncs || 0) > n, after, "the copy to the page's storage");
 }
 
 // --- the steps -------------------------------------------------------------
@@ -259,12 +342,12 @@ async function storageSyncs() {
 const viewport = { x: 0, y: 0, w: 390, h: 844 };
 const firstFrames = {};
 
-test("the page boots to the menu, full screen and crisp", async () => {
+test("the page boots to the menu, full screen and crisp, with its sound waiting", async () => {
   firstFrames.firstVisit = await open(() => page.goto(`${server.url}?trace`));
   await waitForTrace(/^\d+ scene-loaded 0 Menu$/);
   await waitForPoint("Choose 1");
   const menu = await regionOf(await shot("01-menu.png"), viewport);
-  const layout = await page.evaluate(() => ({
+  const layout = await read(() => ({
     width: Module.canvas.width,
     height: Module.canvas.height,
     cssWidth: Module.canvas.clientWidth,
@@ -281,21 +364,15 @@ test("the page boots to the menu, full screen and crisp", async () => {
     loadingShown: false,
   });
   assert.ok(menu.spread > 10, "the menu is drawn, not one flat colour");
+  assert.equal(await contextState(), "suspended", "no sound before the person acts");
   console.log(`first frame ${firstFrames.firstVisit.toFixed(0)} ms after navigation`);
 });
 
 test("the first touch starts the sound, and a tapped chooser opens its room", async () => {
   const before = await regionOf(path.join(out, "01-menu.png"), viewport);
-  // A phone's browser starts the page's sound suspended until a touch;
-  // headless chromium starts it running, so it is suspended here as a phone
-  // would have it.
-  await page.evaluate(() => Module.SDL2.audioContext.suspend());
-  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
   const from = trace.length;
   await tap(await pointOf("Choose 1"));
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, {
-    timeout: patience,
-  });
+  await until(() => window.heard[0].context.state === "running", null, "the sound to start");
   const loaded = await waitForTrace(/^\d+ scene-loaded 1 Pads 1$/, from);
   await waitForTrace(/^\d+ grid-destroyed$/, loaded);
   await waitForPoint("Pad Left");
@@ -303,8 +380,33 @@ test("the first touch starts the sound, and a tapped chooser opens its room", as
   assert.ok(meanDifference(before, room) > 30, "the room looks unlike the menu");
 });
 
-test("a tapped pad sounds and makes the character dance", async () => {
-  await listenToOutput();
+test("three pad taps are heard one by one", async () => {
+  for (const name of ["Pad Left", "Pad Right", "Pad Up"]) {
+    await waitForQuiet();
+    await tap(await pointOf(name));
+    await waitForSound(`${name} in the output`);
+  }
+});
+
+test("sound the page lost comes back at the next touch, and what was pressed meanwhile is dropped", async () => {
+  await waitForQuiet();
+  await read(() => window.heard[0].context.suspend());
+  assert.equal(await contextState(), "suspended");
+  const pad = await pointOf("Pad Left");
+  const from = trace.length;
+  // The clip starts while there is no sound; the finger's lifting resumes it.
+  await press(pad);
+  await waitForTrace(/^\d+ clip Pad Left clips\/set1_left\.wav 1$/, from);
+  await release();
+  await until(() => window.heard[0].context.state === "running", null, "the sound to resume");
+  await page.waitForTimeout(700);
+  const { loudest } = await output();
+  assert.ok(loudest < 0.01, `the press made while silent is not played late (peak ${loudest})`);
+  await tap(pad);
+  await waitForSound("the next press");
+});
+
+test("a tapped pad makes the character dance", async () => {
   const pad = await pointOf("Pad Left");
   const up = await pointOf("Pad Up");
   // The character stands above the pads. Time is stopped (the Q key) so that
@@ -320,7 +422,6 @@ test("a tapped pad sounds and makes the character dance", async () => {
   await waitForTrace(/^\d+ clip Pad Left clips\/set1_left\.wav 1$/, from);
   await waitForTrace(/^\d+ trigger PPP Player_Left$/, from);
   await waitForChange("03-pad.png", character, still);
-  await page.waitForFunction(() => window.loudest > 0.01, null, { timeout: patience });
   from = trace.length;
   await page.keyboard.down("e");
   await waitForTrace(/^\d+ timescale 1$/, from);
@@ -340,17 +441,9 @@ test("two thumbs press two pads in one touch event", async () => {
 test("hiding the page saves the pad counter, which only a quit saves on the desktop", async () => {
   assert.equal(await storedPreferences(), null, "nothing was saved yet");
   const synced = await storageSyncs();
-  await page.evaluate(() => {
-    Object.defineProperty(document, "hidden", { value: true, configurable: true });
-    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  });
-  await page.waitForFunction((n) => (Module.storageSyncs || 0) > n, synced, { timeout: patience });
-  await page.evaluate(() => {
-    delete document.hidden;
-    delete document.visibilityState;
-    document.dispatchEvent(new Event("visibilitychange"));
-  });
+  await setHidden(page, true);
+  await waitForStorageSync(synced);
+  await setHidden(page, false);
   const stored = await storedPreferences();
   assert.ok(stored?.ADS >= 1, `the pad presses are counted in ${JSON.stringify(stored)}`);
 });
@@ -358,14 +451,12 @@ test("hiding the page saves the pad counter, which only a quit saves on the desk
 test("the mute switch is saved to the page's storage", async () => {
   await tap(await pointOf("Setting Button"));
   const mute = await waitForPoint("Mute Button");
-  const synced = await page.evaluate(() => Module.storageSyncs || 0);
+  const synced = await storageSyncs();
   const from = trace.length;
   await tap(mute);
   await waitForTrace(/^\d+ volume 0$/, from);
   await waitForTrace(/^\d+ prefs-saved$/, from);
-  await page.waitForFunction((n) => (Module.storageSyncs || 0) > n, synced, {
-    timeout: patience,
-  });
+  await waitForStorageSync(synced);
   await shot("05-muted.png");
 });
 
@@ -378,10 +469,8 @@ test("a reload keeps the mute", async () => {
 });
 
 test("with the network off the app still starts", async () => {
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {
-    timeout: patience,
-  });
+  await read(() => navigator.serviceWorker.ready.then(() => true));
+  await until(() => navigator.serviceWorker.controller !== null, null, "the service worker");
   await context.setOffline(true);
   try {
     firstFrames.offline = await open(() => page.reload());
@@ -396,22 +485,126 @@ test("with the network off the app still starts", async () => {
 
 test("a corrupt stored file is moved aside and the defaults are used", async () => {
   const synced = await storageSyncs();
-  await page.evaluate((file) => {
+  await read((file) => {
     FS.writeFile(file, '{"SoundIsMute": 1');
     FS.syncfs(false, () => {
       Module.storageSyncs = (Module.storageSyncs || 0) + 1;
     });
   }, preferencesFile);
-  await page.waitForFunction((n) => (Module.storageSyncs || 0) > n, synced, { timeout: patience });
+  await waitForStorageSync(synced);
   await open(() => page.reload());
   await waitForTrace(/^\d+ scene-loaded 0 Menu$/);
   await waitForPoint("Choose 1");
   const aside = warnings.find((line) => line.includes("moved it aside"));
   assert.ok(aside, `a warning says the file was moved aside; saw ${JSON.stringify(warnings)}`);
   assert.ok(!trace.some((line) => / volume 0$/.test(line)), "the sound is on, as by default");
-  const corrupt = await page.evaluate((file) => FS.readFile(file + ".corrupt", { encoding: "utf8" }), preferencesFile);
+  const corrupt = await read((file) => FS.readFile(file + ".corrupt", { encoding: "utf8" }), preferencesFile);
   assert.equal(corrupt, '{"SoundIsMute": 1');
   await shot("08-corrupt-moved-aside.png");
+});
+
+// A tab of its own in `within`, at the menu; its trace lines are kept apart.
+async function openTab(within) {
+  const tab = { page: await within.newPage(), trace: [] };
+  tab.page.on("console", (message) => {
+    const text = message.text();
+    if (text.startsWith("trace: ")) {
+      tab.trace.push(text.slice("trace: ".length));
+    }
+  });
+  tab.page.on("pageerror", (error) => problems.push(String(error)));
+  tab.cdp = await within.newCDPSession(tab.page);
+  await tab.page.goto(`${server.url}?trace`);
+  await waitForTrace(/^\d+ scene-loaded 0 Menu$/, 0, tab.trace);
+  await waitForPoint("Choose 1", tab.cdp);
+  return tab;
+}
+
+async function tapButton(tab, name) {
+  await tapIn(tab.cdp, await waitForPoint(name, tab.cdp));
+}
+
+test("two tabs keep each other's changes", async () => {
+  const shared = await browser.newContext({
+    viewport: { width: 390, height: 844 },
+    hasTouch: true,
+    isMobile: true,
+  });
+  try {
+    const earlier = await openTab(shared);
+    const later = await openTab(shared);
+    await tapButton(later, "Setting Button");
+    const mutedFrom = later.trace.length;
+    await tapButton(later, "Mute Button");
+    await waitForTrace(/^\d+ prefs-saved$/, mutedFrom, later.trace);
+    await setHidden(later.page, true);
+
+    // A tab behind the others runs its frames slowly.
+    await earlier.page.bringToFront();
+    await tapButton(earlier, "Choose 1");
+    await waitForPoint("Pad Left", earlier.cdp);
+    const padsFrom = earlier.trace.length;
+    for (let i = 0; i < 3; i++) {
+      await tapButton(earlier, "Pad Left");
+    }
+    await waitForTrace(/^\d+ clip Pad Left /, padsFrom, earlier.trace);
+    const synced = await read(() => Module.storageSyncs || 0, null, earlier.cdp);
+    await setHidden(earlier.page, true);
+    await until((n) => (Module.storageSyncs || 0) > n, synced, "the save", earlier.cdp);
+
+    const fresh = await openTab(shared);
+    const stored = await read(
+      (file) => JSON.parse(FS.readFile(file, { encoding: "utf8" })),
+      preferencesFile,
+      fresh.cdp,
+    );
+    assert.equal(stored.SoundIsMute, 1, `the mute stays in ${JSON.stringify(stored)}`);
+    assert.ok(stored.ADS >= 1, `the presses are counted in ${JSON.stringify(stored)}`);
+    await waitForTrace(/^\d+ volume 0$/, 0, fresh.trace);
+  } finally {
+    await shared.close();
+  }
+});
+
+// A copy of the build in a folder of its own, every file dated ten days back;
+// `build` marks the copy in its style sheet, and a build after the first also
+// changes the service worker's version, as a new build does.
+function datedCopy(name, build) {
+  const folder = path.join(out, name);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.cpSync(dist, folder, { recursive: true });
+  fs.appendFileSync(path.join(folder, "page.css"), `#canvas { --build: "${build}"; }\n`);
+  const worker = path.join(folder, "service-worker.js");
+  fs.writeFileSync(
+    worker,
+    fs.readFileSync(worker, "utf8").replace(/const version = "([^"]*)"/, `const version = "$1-${build}"`),
+  );
+  const then = new Date(Date.now() - 10 * 24 * 3600 * 1000);
+  for (const file of fs.readdirSync(folder, { recursive: true })) {
+    fs.utimesSync(path.join(folder, file), then, then);
+  }
+  return folder;
+}
+
+test("a new build served with old dates is there at the second load", async () => {
+  const site = await serveFolder(datedCopy("build-1", 1), { plain: true });
+  const visitor = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const tab = await visitor.newPage();
+    const session = await visitor.newCDPSession(tab);
+    const isBuild = (wanted) =>
+      getComputedStyle(document.getElementById("canvas")).getPropertyValue("--build").trim() === wanted &&
+      performance.getEntriesByName("beatpad-first-frame").length > 0;
+    await tab.goto(site.url);
+    await until(() => navigator.serviceWorker.controller !== null, null, "the first copy", session);
+    assert.ok(await read(isBuild, '"1"', session), "the first build runs");
+    site.setFolder(datedCopy("build-2", 2));
+    await tab.reload();
+    await until(isBuild, '"2"', "the second build, reloaded into", session);
+  } finally {
+    await visitor.close();
+    await site.close();
+  }
 });
 
 test("without WebGL the page says so instead of starting", async () => {

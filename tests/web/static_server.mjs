@@ -1,5 +1,8 @@
 // Serves a folder on 127.0.0.1 at a port the system picks, with the types a
-// browser needs for WebAssembly and the manifest.
+// browser needs for WebAssembly and the manifest. By default every response
+// says "no-cache"; `{ plain: true }` sends only Last-Modified instead, as a
+// plain static server does, which lets the browser keep old files for a
+// while. The folder served can be changed (setFolder) at the same address.
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -14,11 +17,16 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-export async function serveFolder(folder) {
+function checkedRoot(folder) {
   const root = path.resolve(folder);
   if (!fs.existsSync(path.join(root, "index.html"))) {
     throw new Error(`${root} holds no index.html: run scripts/web first`);
   }
+  return root;
+}
+
+export async function serveFolder(folder, { plain = false } = {}) {
+  let root = checkedRoot(folder);
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, "http://host").pathname);
     if (name.endsWith("/")) {
@@ -34,9 +42,12 @@ export async function serveFolder(folder) {
         response.writeHead(404).end();
         return;
       }
+      const caching = plain
+        ? { "Last-Modified": fs.statSync(file).mtime.toUTCString() }
+        : { "Cache-Control": "no-cache" };
       response.writeHead(200, {
         "Content-Type": types[path.extname(file)] || "application/octet-stream",
-        "Cache-Control": "no-cache",
+        ...caching,
       });
       response.end(data);
     });
@@ -44,6 +55,9 @@ export async function serveFolder(folder) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    setFolder: (other) => {
+      root = checkedRoot(other);
+    },
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }

@@ -8,6 +8,7 @@
   const loading = document.getElementById("loading");
   const bar = document.getElementById("loading-bar");
   const message = document.getElementById("message");
+  const updated = document.getElementById("updated");
 
   function tell(text) {
     loading.hidden = true;
@@ -33,7 +34,39 @@
   }
 
   // SDL keeps per-user files under /libsdl; there they are copied to and
-  // from the page's IndexedDB storage.
+  // from the page's IndexedDB storage, one copy at a time. A save asked for
+  // while one runs is made after it, so the last change always lands; then
+  // the other tabs of the page are told, and read the storage in again, so
+  // that their next save lays their own changes over this one's.
+  // Module.storageSyncs counts the finished saves, for whoever waits.
+  const storage = { running: false, save: false, load: false };
+  const others = "BroadcastChannel" in window ? new BroadcastChannel("beatpad-storage") : null;
+
+  function copyStorage() {
+    if (storage.running || !(storage.save || storage.load)) {
+      return;
+    }
+    // A save first: reading in before it would put back the older copy.
+    const saving = storage.save;
+    storage[saving ? "save" : "load"] = false;
+    storage.running = true;
+    FS.syncfs(!saving, function (error) {
+      storage.running = false;
+      if (error) {
+        console.warn("warning: the page's storage was not " + (saving ? "updated" : "read") + ": " + error);
+      } else if (saving) {
+        Module.storageSyncs = (Module.storageSyncs || 0) + 1;
+        others?.postMessage("saved");
+      }
+      copyStorage();
+    });
+  }
+
+  function saveStorage() {
+    storage.save = true;
+    copyStorage();
+  }
+
   function mountStorage() {
     FS.mkdir("/libsdl");
     FS.mount(IDBFS, {}, "/libsdl");
@@ -43,6 +76,12 @@
         console.warn("warning: the page's storage could not be read: " + error);
       }
       removeRunDependency("storage");
+      if (others) {
+        others.onmessage = function () {
+          storage.load = true;
+          copyStorage();
+        };
+      }
     });
   }
 
@@ -71,6 +110,7 @@
     canvas: canvas,
     arguments: traced ? ["--trace"] : [],
     preRun: [mountStorage],
+    saveStorage: saveStorage,
     postRun: [markFirstFrame],
     setStatus: showProgress,
     print: function (text) {
@@ -93,7 +133,32 @@
     event.preventDefault();
   });
 
+  // A new build's copy took over from the one this visit started from: the
+  // page reloads into it unless the person has begun to play, who is told
+  // instead and gets it at the next visit.
+  function watchForUpdates() {
+    let played = false;
+    window.addEventListener("pointerdown", function () {
+      played = true;
+    }, { capture: true, once: true });
+    const updating = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener("controllerchange", function () {
+      if (!updating) {
+        return;
+      }
+      if (!played) {
+        location.reload();
+        return;
+      }
+      updated.hidden = false;
+      setTimeout(function () {
+        updated.hidden = true;
+      }, 8000);
+    });
+  }
+
   if ("serviceWorker" in navigator) {
+    watchForUpdates();
     navigator.serviceWorker.register("service-worker.js").catch(function (error) {
       console.warn("warning: no offline copy: " + error);
     });

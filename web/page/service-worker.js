@@ -1,5 +1,8 @@
 // Keeps a copy of the whole app, so that after one visit it starts with no
-// network. scripts/web writes the build's files and their version here.
+// network. scripts/web writes the build's files and their version here. A new
+// build's files are fetched past the browser's HTTP cache, which a server
+// that sends no caching rules fills with the old ones for days; the new copy
+// takes over at once, and the page (page.js) reloads into it or says so.
 "use strict";
 
 const version = "@VERSION@";
@@ -13,7 +16,11 @@ self.addEventListener("install", function (event) {
     caches
       .open(cacheName)
       .then(function (cache) {
-        return cache.addAll(files);
+        return cache.addAll(
+          files.map(function (file) {
+            return new Request(file, { cache: "reload" });
+          })
+        );
       })
       .then(function () {
         return self.skipWaiting();

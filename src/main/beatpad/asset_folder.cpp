@@ -1,7 +1,5 @@
 #include "main/beatpad/asset_folder.h"
 
-#include <SDL.h>
-
 #include <system_error>
 
 #include "platform/log.h"
@@ -14,20 +12,11 @@ bool holdsProject(const std::filesystem::path& folder) {
     return std::filesystem::is_regular_file(folder / "project.json", error);
 }
 
-std::optional<std::filesystem::path> besideProgram() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) {
-        return std::nullopt;
-    }
-    std::filesystem::path folder = std::filesystem::path(base) / "assets";
-    SDL_free(base);
-    return folder;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> findAssetFolder(
-    const std::optional<std::filesystem::path>& given) {
+    const std::optional<std::filesystem::path>& given,
+    const std::optional<std::filesystem::path>& programFolder) {
     if (given) {
         if (holdsProject(*given)) {
             return std::filesystem::absolute(*given);
@@ -35,9 +24,8 @@ std::optional<std::filesystem::path> findAssetFolder(
         log::error("no project.json in the assets folder " + given->string());
         return std::nullopt;
     }
-    if (std::optional<std::filesystem::path> beside = besideProgram();
-        beside && holdsProject(*beside)) {
-        return beside;
+    if (programFolder && holdsProject(*programFolder / "assets")) {
+        return *programFolder / "assets";
     }
     std::filesystem::path source = BEATPAD_SOURCE_ASSETS;
     if (holdsProject(source)) {

@@ -9,6 +9,7 @@ namespace beatpad {
 // installed or copied build), else the source tree's the program was built
 // from. Only a folder holding project.json counts; none when there is none.
 std::optional<std::filesystem::path> findAssetFolder(
-    const std::optional<std::filesystem::path>& given);
+    const std::optional<std::filesystem::path>& given,
+    const std::optional<std::filesystem::path>& programFolder);
 
 }  // namespace beatpad

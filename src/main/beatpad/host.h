@@ -4,7 +4,7 @@
 
 namespace beatpad {
 
-class SdlVideo;
+class BackEnd;
 class World;
 
 // What the program asks of the place it runs in, which the desktop and the
@@ -16,7 +16,7 @@ bool hostHasDisplay();
 
 // Lets the place the app runs in ask where things are on the screen: in a
 // browser the page can then find a button by name (its tests tap them).
-void offerToHost(World& world, const SdlVideo& video);
+void offerToHost(World& world, const BackEnd& backEnd);
 
 struct FrameLoop {
     // Runs one frame; false once the app has quit.

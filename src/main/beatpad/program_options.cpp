@@ -1,11 +1,12 @@
 #include "main/beatpad/program_options.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <string>
+#include <tuple>
 
 #include "platform/decimal_text.h"
 #include "platform/log.h"
+#include "platform/seed_text.h"
 
 namespace beatpad {
 namespace {
@@ -18,18 +19,6 @@ std::string checkSeconds(const std::string& text) {
     double seconds = 0.0;
     if (!readDecimal(text, seconds) || !(seconds >= 0.0 && seconds <= kMostAdvertSeconds)) {
         return "expected seconds from 0 to 86400, not '" + text + "'";
-    }
-    return {};
-}
-
-// A seed is a whole number of 64 bits, written in decimal digits only: no
-// sign, no exponent, nothing that a conversion would silently bend.
-std::string checkSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (error != std::errc() || stop != end) {
-        return "expected a whole number from 0 to 18446744073709551615, not '" + text + "'";
     }
     return {};
 }
@@ -53,12 +42,15 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
                        "Preferences file (default: prefs.json in the per-user data folder)");
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Seed of the shared random source (default: the clock)")
-            ->check(CLI::Validator(checkSeed, "0 to 2^64-1"));
+            ->check(CLI::Validator([](const std::string& text) { return seedProblem(text); },
+                                   "0 to 2^64-1"));
     app.add_flag("--trace", o.trace, "Print engine events as 'trace: FRAME EVENT ARGS'");
-    app.add_option("--out", out, "Folder for shots")->capture_default_str();
+    CLI::Option* outOption =
+        app.add_option("--out", out, "Folder for shots")->capture_default_str();
     app.add_option("--assets", assets,
                    "Assets folder (default: assets next to the program, else the source tree's)");
-    app.add_option("--record", record, "Record the mixed sound output to a WAV file");
+    CLI::Option* recordOption =
+        app.add_option("--record", record, "Record the mixed sound output to a WAV file");
     app.add_option("--ad-fill", o.adFillSeconds,
                    "Seconds the simulated advertising network takes to fill a placement")
         ->check(CLI::Validator(checkSeconds, "0 to 86400"))
@@ -81,10 +73,15 @@ std::optional<ProgramOptions> parseProgramOptions(int argc, char** argv, int& ex
         exitStatus = 2;
         return std::nullopt;
     }
-    if (preferencesOption->count() > 0 && preferences.empty()) {
-        log::error("--prefs: expected a file, not an empty path (see beatpad --help)");
-        exitStatus = 2;
-        return std::nullopt;
+    for (auto [option, value, what] :
+         {std::tuple{preferencesOption, &preferences, "a file"},
+          std::tuple{recordOption, &record, "a file"}, std::tuple{outOption, &out, "a folder"}}) {
+        if (option->count() > 0 && value->empty()) {
+            log::error(option->get_name() + ": expected " + what +
+                       ", not an empty path (see beatpad --help)");
+            exitStatus = 2;
+            return std::nullopt;
+        }
     }
     if (!script.empty()) {
         o.script = script;

@@ -2,7 +2,15 @@
 
 #include <iostream>
 
+#include "platform/seed_text.h"
+
 namespace beatpad {
+
+void addSeedOption(CLI::App& app, std::optional<std::uint64_t>& seed) {
+    app.add_option("--seed", seed, "seed of the shared random source")
+        ->check(CLI::Validator([](const std::string& text) { return seedProblem(text); },
+                               "0 to 2^64-1"));
+}
 
 int parseAndRun(CLI::App& app, int argc, char** argv, std::string_view usage,
                 const std::function<int()>& command) {

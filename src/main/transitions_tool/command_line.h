@@ -1,7 +1,9 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -12,6 +14,9 @@ class UsageError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// --seed, read as beatpad reads its own: decimal digits of 64 bits only.
+void addSeedOption(CLI::App& app, std::optional<std::uint64_t>& seed);
 
 // Parses the command line, then runs the command. --help prints the help and
 // the usage and gives 0; a bad command line or a UsageError prints the error

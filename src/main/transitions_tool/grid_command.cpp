@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue_usage.h"
 #include "command_line.h"
 #include "commands.h"
 #include "platform/camera.h"
@@ -18,6 +19,7 @@
 #include "platform/world.h"
 #include "transitions/orders/transition_order_all_at_once.h"
 #include "transitions/transition_block.h"
+#include "transitions/transition_definition.h"
 #include "transitions/transition_setup.h"
 
 namespace beatpad {
@@ -28,15 +30,18 @@ namespace {
 constexpr float kMinLength = 0.001f;
 constexpr float kMaxLength = 100000.0f;
 
-constexpr std::string_view kUsage =
-    "usage: beatpad-transitions grid --ortho-size S --aspect A --width N\n"
-    "           [--perspective --fov DEG --near D]\n"
-    "  S: orthographic size from 0.001 to 100000 (also sizes the blocks of a\n"
-    "     perspective camera)\n"
-    "  A: aspect ratio, width / height, from 0.1 to 10\n"
-    "  N: width in blocks, from 1 to 60\n"
-    "  DEG: vertical field of view in degrees, above 0 and below 180\n"
-    "  D: near clip plane, above 0 and at most 100000\n";
+std::string usage() {
+    return "usage: beatpad-transitions grid --ortho-size S --aspect A --width N\n"
+           "           [--perspective --fov DEG --near D]\n"
+           "  S: orthographic size from 0.001 to 100000 (also sizes the blocks of a\n"
+           "     perspective camera)\n"
+           "  A: aspect ratio, width / height, from 0.1 to 10\n"
+           "  N: width in blocks, from " +
+           widthInBlocksRange().text() +
+           "\n"
+           "  DEG: vertical field of view in degrees, above 0 and below 180\n"
+           "  D: near clip plane, above 0 and at most 100000\n";
+}
 
 struct CameraArguments {
     float orthographicSize = 0.0f;
@@ -54,8 +59,8 @@ void check(const CameraArguments& a, bool fovGiven, bool nearGiven) {
     if (!(a.aspect >= 0.1f && a.aspect <= 10.0f)) {
         throw UsageError("--aspect must lie from 0.1 to 10");
     }
-    if (a.width < 1 || a.width > 60) {
-        throw UsageError("--width must lie from 1 to 60");
+    if (const IntegerRange range = widthInBlocksRange(); !range.contains(a.width)) {
+        throw UsageError("--width must lie from " + range.text());
     }
     if (a.perspective != fovGiven || a.perspective != nearGiven) {
         throw UsageError("--perspective goes with both --fov and --near");
@@ -95,8 +100,10 @@ int printGrid(const CameraArguments& a) {
     orderTemplate->addComponent<TransitionOrderAllAtOnce>();
     auto& setup = world.createObject("Transitioner")->addComponent<TransitionSetup>();
 
-    ObjectRef grid = setup.SetUpTransition(TransitionType::Out, a.width, 1.0f, nullptr, Colour{},
-                                           blockTemplate, orderTemplate, 1, camera);
+    ObjectRef grid = setUpTransition(
+        setup,
+        {.widthInBlocks = a.width, .blockTemplate = blockTemplate, .orderTemplate = orderTemplate},
+        camera);
     if (!grid) {
         return 1;
     }
@@ -124,7 +131,7 @@ int runGridCommand(int argc, char** argv) {
     app.add_flag("--perspective", arguments.perspective, "a perspective camera");
     auto* fov = app.add_option("--fov", arguments.fieldOfView, "vertical field of view, degrees");
     auto* near = app.add_option("--near", arguments.nearClipPlane, "near clip plane");
-    return parseAndRun(app, argc, argv, kUsage, [&] {
+    return parseAndRun(app, argc, argv, usage(), [&] {
         check(arguments, fov->count() > 0, near->count() > 0);
         return printGrid(arguments);
     });

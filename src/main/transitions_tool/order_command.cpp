@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "catalogue_usage.h"
 #include "command_line.h"
 #include "commands.h"
-#include "order_kinds.h"
+#include "order_option_flags.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
 #include "transitions/orders/cell_group_list.h"
@@ -23,14 +26,18 @@ namespace {
 // by every order, and far more than any grid a screen shows.
 constexpr std::int64_t kMaxCells = 1 << 20;
 
-constexpr std::string_view kUsage =
-    "usage: beatpad-transitions order NAME --width W --height H [--corner V] [--side V]\n"
-    "           [--direction V] [--blocks-per-group N] [--seed N] [--list]\n"
-    "  NAME: all-at-once, checkerboard, corner-wipe, diamond, lines, random, side-wipe,\n"
-    "        spiral, teeth\n"
-    "  V: a value name (TopLeft, Top, Vertical, Outward, CounterClockwise, Random, ...)\n"
-    "     or an integer, stored as it is\n"
-    "  W, H: at least 1, with W x H at most 1048576 cells\n";
+std::string usage() {
+    std::vector<std::string> items{"--width W", "--height H"};
+    for (std::string& flag : OrderOptionFlags::usage()) {
+        items.push_back(std::move(flag));
+    }
+    items.insert(items.end(), {"[--seed N]", "[--list]"});
+    return wrappedItems("usage: beatpad-transitions order NAME", items, 11) + orderNamesUsage() +
+           "  V: a value name (TopLeft, Top, Vertical, Outward, CounterClockwise, Random, ...)\n"
+           "     or an integer, stored as it is\n"
+           "  W, H: at least 1, with W x H at most " +
+           std::to_string(kMaxCells) + " cells\n" + orderOptionsHelp();
+}
 
 void printLogToStandardError(LogLevel level, std::string_view text) {
     std::cerr << logLevelName(level) << ": " << text << '\n';
@@ -43,17 +50,16 @@ int runOrderCommand(int argc, char** argv) {
     std::string name;
     std::int32_t width = 0;
     std::int32_t height = 0;
-    OrderOptionArguments options;
     std::optional<std::uint64_t> seed;
     bool list = false;
     app.add_option("NAME", name, "the order")->required();
     app.add_option("--width", width, "columns (at least 1)")->required();
     app.add_option("--height", height, "rows (at least 1)")->required();
-    addOrderOptionFlags(app, options);
-    app.add_option("--seed", seed, "seed of the shared random source");
+    const OrderOptionFlags options(app);
+    addSeedOption(app, seed);
     app.add_flag("--list", list, "one line per group instead of the picture");
 
-    return parseAndRun(app, argc, argv, kUsage, [&] {
+    return parseAndRun(app, argc, argv, usage(), [&] {
         if (width < 1 || height < 1) {
             throw UsageError("--width and --height must be at least 1");
         }
@@ -62,7 +68,7 @@ int runOrderCommand(int argc, char** argv) {
                              " cells");
         }
         const OrderKind& kind = findOrderKind(name);
-        OrderOptionValues values = readOrderOptions(kind, options);
+        OrderOptionValues values = options.read(kind);
         if (seed) {
             RandomSource::shared().seed(*seed);
         }

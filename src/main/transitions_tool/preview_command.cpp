@@ -13,15 +13,17 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue_usage.h"
 #include "command_line.h"
 #include "commands.h"
 #include "contact_sheet.h"
 #include "gif_frame_sink.h"
 #include "main/beatpad/asset_folder.h"
-#include "order_kinds.h"
+#include "order_option_flags.h"
 #include "order_stage.h"
 #include "platform/log.h"
 #include "platform/random_source.h"
+#include "platform/sdl/sdl_back_end.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_textures.h"
@@ -34,36 +36,44 @@
 namespace beatpad {
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: beatpad-transitions preview NAME [--corner V] [--side V] [--direction V]\n"
-    "           [--blocks-per-group N] [--type In|Out] [--size WxH] [--width-in-blocks N]\n"
-    "           [--fps N | --at P] [--seed N] --out FILE\n"
-    "       beatpad-transitions preview all [--type In|Out] [--size WxH]\n"
-    "           [--width-in-blocks N] [--fps N] [--seed N] --out DIR\n"
-    "       beatpad-transitions preview --scene FILE [--object PATH] [--assets DIR]\n"
-    "           [--type In|Out] [--size WxH] [--fps N | --at P] [--seed N] --out FILE\n"
-    "  NAME: all-at-once, checkerboard, corner-wipe, diamond, lines, random, side-wipe,\n"
-    "        spiral, teeth; V as for the order command\n"
-    "  The view is W x H pixels (2 to 4096 each, 270x480 unless given); the\n"
-    "  camera's aspect is W / H. NAME plays over four pads under an orthographic\n"
-    "  camera of size 5; --scene plays the Transitioner of a scene file (the one\n"
-    "  at the name PATH when several objects hold one), over that scene loaded\n"
-    "  and drawn as the app does, with its camera, the fixed step and sorting\n"
-    "  layers of DIR/project.json, and the asset paths under DIR (the app's\n"
-    "  assets folder unless given). Loading a scene starts its uncover (In), as\n"
-    "  in the app; for Out the uncover runs to its end undrawn, then the cover\n"
-    "  is asked for.\n"
-    "  Without --at: an animated GIF from the request to the last block landed,\n"
-    "  one frame every 1/N s (default 20 per second), the last held 1 s.\n"
-    "  --type: Out (the default) covers the view, In uncovers it.\n"
-    "  --at P (0 to 1): one frame, as a PNG, at P of the transition's length\n"
-    "  T + A (T its transition time, A its block animation time): the frame\n"
-    "  drawn after 1 + round(P x (T + A) / S) fixed steps of S seconds (0.02;\n"
-    "  a scene's is project.json's fixedStep), counted from the request (of\n"
-    "  the cover, for a scene's Out), one step a frame. P = 0 is the step at\n"
-    "  which the progress is 0; P = 1 the step at which the last blocks land.\n"
-    "  Blocks move in fixed steps only: any frame of a playback after as many\n"
-    "  steps has the same pixels. The same --seed gives the same frame.\n";
+std::string usage() {
+    std::vector<std::string> single = OrderOptionFlags::usage();
+    single.insert(single.end(), {"[--type In|Out]", "[--size WxH]", "[--width-in-blocks N]",
+                                 "[--fps N | --at P]", "[--seed N]", "--out FILE"});
+    return wrappedItems("usage: beatpad-transitions preview NAME", single, 11) +
+           wrappedItems("       beatpad-transitions preview all",
+                        {"[--type In|Out]", "[--size WxH]", "[--width-in-blocks N]", "[--fps N]",
+                         "[--seed N]", "--out DIR"},
+                        11) +
+           wrappedItems("       beatpad-transitions preview --scene FILE",
+                        {"[--object PATH]", "[--assets DIR]", "[--type In|Out]", "[--size WxH]",
+                         "[--fps N | --at P]", "[--seed N]", "--out FILE"},
+                        11) +
+           orderNamesUsage() + "  V as for the order command; --width-in-blocks from " +
+           widthInBlocksRange().text() +
+           ", 9 unless given.\n"
+           "  The view is W x H pixels (2 to 4096 each, 270x480 unless given); the\n"
+           "  camera's aspect is W / H. NAME plays over four pads under an orthographic\n"
+           "  camera of size 5; --scene plays the Transitioner of a scene file (the one\n"
+           "  at the name PATH when several objects hold one), over that scene loaded\n"
+           "  and drawn as the app does, with its camera, the fixed step and sorting\n"
+           "  layers of DIR/project.json, and the asset paths under DIR (the app's\n"
+           "  assets folder unless given). Loading a scene starts its uncover (In), as\n"
+           "  in the app; for Out the uncover runs to its end undrawn, then the cover\n"
+           "  is asked for.\n"
+           "  Without --at: an animated GIF from the request to the last block landed,\n"
+           "  one frame every 1/N s (default 20 per second), the last held 1 s.\n"
+           "  --type: Out (the default) covers the view, In uncovers it.\n"
+           "  --at P (0 to 1): one frame, as a PNG, at P of the transition's length\n"
+           "  T + A (T its transition time, A its block animation time): the frame\n"
+           "  drawn after 1 + round(P x (T + A) / S) fixed steps of S seconds (0.02;\n"
+           "  a scene's is project.json's fixedStep), counted from the request (of\n"
+           "  the cover, for a scene's Out), one step a frame. P = 0 is the step at\n"
+           "  which the progress is 0; P = 1 the step at which the last blocks land.\n"
+           "  Blocks move in fixed steps only: any frame of a playback after as many\n"
+           "  steps has the same pixels. The same --seed gives the same frame.\n" +
+           orderOptionsHelp();
+}
 
 glm::ivec2 parseSize(const std::string& text) {
     const auto x = text.find('x');
@@ -93,10 +103,6 @@ TransitionType parseType(const std::string& text) {
 
 void printLogToStandardError(LogLevel level, std::string_view text) {
     std::cerr << logLevelName(level) << ": " << text << '\n';
-}
-
-bool anyOrderOption(const OrderOptionArguments& a) {
-    return a.corner || a.side || a.direction || a.blocksPerGroup;
 }
 
 // A GIF of the whole playback, or the PNG of the one frame --at asks for.
@@ -159,7 +165,6 @@ int runPreviewCommand(int argc, char** argv) {
     CLI::App app("Renders a transition as an animated GIF or one frame",
                  "beatpad-transitions preview");
     std::optional<std::string> name;
-    OrderOptionArguments options;
     std::string type = "Out";
     std::string size = "270x480";
     std::optional<std::int32_t> widthInBlocks;
@@ -171,23 +176,25 @@ int runPreviewCommand(int argc, char** argv) {
     std::optional<std::filesystem::path> assets;
     std::filesystem::path out;
     app.add_option("NAME", name, "the order, or all");
-    addOrderOptionFlags(app, options);
+    const OrderOptionFlags options(app);
     app.add_option("--scene", scene, "a scene file whose Transitioner plays");
     app.add_option("--object", object, "the name path of the object whose Transitioner plays");
     app.add_option("--assets", assets, "the assets folder of the scene");
     app.add_option("--type", type, "In uncovers the screen, Out covers it");
     app.add_option("--size", size, "view size in pixels, WxH");
-    app.add_option("--width-in-blocks", widthInBlocks, "blocks across the view (1 to 60)");
+    const IntegerRange widthRange = widthInBlocksRange();
+    app.add_option("--width-in-blocks", widthInBlocks,
+                   "blocks across the view (" + widthRange.text() + ")");
     app.add_option("--fps", framesPerSecond, "frames per second (1 to 100)");
     app.add_option("--at", at, "one frame at this point of the transition (0 to 1), as a PNG");
-    app.add_option("--seed", seed, "seed of the shared random source");
+    addSeedOption(app, seed);
     app.add_option("--out", out, "the GIF or PNG file, or the folder for all")->required();
 
-    return parseAndRun(app, argc, argv, kUsage, [&] {
+    return parseAndRun(app, argc, argv, usage(), [&] {
         const TransitionType transitionType = parseType(type);
         const glm::ivec2 viewSize = parseSize(size);
-        if (widthInBlocks && (*widthInBlocks < 1 || *widthInBlocks > 60)) {
-            throw UsageError("--width-in-blocks must be from 1 to 60");
+        if (widthInBlocks && !widthRange.contains(*widthInBlocks)) {
+            throw UsageError("--width-in-blocks must be from " + widthRange.text());
         }
         if (framesPerSecond && (*framesPerSecond < 1 || *framesPerSecond > 100)) {
             throw UsageError("--fps must be from 1 to 100");
@@ -208,14 +215,14 @@ int runPreviewCommand(int argc, char** argv) {
         if (!scene && !name) {
             throw UsageError("NAME or --scene is required");
         }
-        if (scene && (anyOrderOption(options) || widthInBlocks)) {
+        if (scene && (options.anyGiven() || widthInBlocks)) {
             throw UsageError("--scene takes its order and width from the scene file");
         }
         if (!scene && (object || assets)) {
             throw UsageError("--object and --assets go with --scene");
         }
         const bool all = name == "all";
-        if (all && anyOrderOption(options)) {
+        if (all && options.anyGiven()) {
             throw UsageError("preview all takes no order options");
         }
         if (all && at) {
@@ -223,7 +230,7 @@ int runPreviewCommand(int argc, char** argv) {
         }
         const OrderKind* single = name && !all ? &findOrderKind(*name) : nullptr;
         const OrderOptionValues singleOptions =
-            single != nullptr ? readOrderOptions(*single, options) : OrderOptionValues{};
+            single != nullptr ? options.read(*single) : OrderOptionValues{};
 
         if (seed) {
             RandomSource::shared().seed(*seed);
@@ -231,7 +238,7 @@ int runPreviewCommand(int argc, char** argv) {
         ScopedLogSink sink(printLogToStandardError);
         std::optional<std::filesystem::path> assetFolder;
         if (scene) {
-            assetFolder = findAssetFolder(assets);
+            assetFolder = findAssetFolder(assets, sdlProgramFolder());
             if (!assetFolder) {
                 return 1;
             }

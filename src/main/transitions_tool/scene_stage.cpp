@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main/beatpad/app_project.h"
 #include "main/beatpad/component_types.h"
 #include "platform/scene_data/json_document.h"
 #include "platform/scene_manager.h"
@@ -60,7 +61,7 @@ std::string chooseTransitioner(const std::vector<std::string>& paths,
 }  // namespace
 
 SceneStage::SceneStage(const SceneStageSettings& settings, SdlTextures& textures)
-    : project_(loadProjectSettings(settings.assets)),
+    : project_(loadAppProject(settings.assets).settings),
       assets_(settings.assets, textures, audio_, {project_.pixelsPerUnit, {0.5f, 0.5f}}),
       source_(project_, settings.assets, registry_, assets_) {
     registerAllComponents(registry_);

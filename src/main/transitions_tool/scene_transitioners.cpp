@@ -9,13 +9,23 @@ bool isTransitioner(const nlohmann::json& component) {
     return component.at("type") == "Transitioner";
 }
 
-// Calls visit(object, path) for every scene object, nested children after
-// their parent, as the scene makes them.
+// An entry that instances another file's objects has no name of its own;
+// what it brings is that file's, and a Transitioner there is not this scene's
+// to choose.
+bool isInstance(const nlohmann::json& object) {
+    return object.contains("instance");
+}
+
+// Calls visit(object, path) for every scene object written in the scene,
+// nested children after their parent, as the scene makes them.
 template <class Json, class Visit>
 void walk(Json& object, const std::string& path, const Visit& visit) {
     visit(object, path);
     if (const auto children = object.find("children"); children != object.end()) {
         for (Json& child : *children) {
+            if (isInstance(child)) {
+                continue;
+            }
             walk(child, path + "/" + child.at("name").template get<std::string>(), visit);
         }
     }
@@ -25,6 +35,9 @@ template <class Json, class Visit>
 void forEachObject(Json& scene, const Visit& visit) {
     if (const auto objects = scene.find("objects"); objects != scene.end()) {
         for (Json& object : *objects) {
+            if (isInstance(object)) {
+                continue;
+            }
             std::string path = object.at("name").template get<std::string>();
             if (const auto parent = object.find("parent"); parent != object.end()) {
                 path = parent->template get<std::string>() + "/" + path;

@@ -8,6 +8,7 @@
 
 #include "platform/decimal_text.h"
 #include "platform/headless/manual_clock.h"
+#include "platform/json_text.h"
 
 namespace beatpad {
 namespace {
@@ -38,6 +39,8 @@ std::vector<std::string_view> words(std::string_view s) {
     }
     return out;
 }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct LineError {
     std::string why;
@@ -79,6 +82,10 @@ std::string shotPath(std::string_view text) {
     if (escapes) {
         throw LineError{"shot '" + std::string(text) +
                         "': expected a relative path inside the output folder"};
+    }
+    // "shots/" and "." name a folder, which a shot cannot be saved as.
+    if (path.filename().empty() || path.filename() == ".") {
+        throw LineError{"shot '" + std::string(text) + "': expected a file name, not a folder"};
     }
     return std::string(text);
 }
@@ -147,6 +154,13 @@ std::variant<Script, ScriptError> parseScript(std::istream& in) {
     while (std::getline(in, raw)) {
         ++number;
         std::string_view line = raw;
+        // Left by editors that mark a file as UTF-8.
+        if (number == 1 && line.starts_with(kByteOrderMark)) {
+            line.remove_prefix(kByteOrderMark.size());
+        }
+        if (std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
+            return ScriptError{number, "contains a NUL byte at column " + std::to_string(nul + 1)};
+        }
         line = trim(line.substr(0, line.find('#')));
         if (line.empty()) {
             continue;
@@ -156,7 +170,7 @@ std::variant<Script, ScriptError> parseScript(std::istream& in) {
             c.line = number;
             script.push_back(std::move(c));
         } catch (const LineError& e) {
-            return ScriptError{number, e.why};
+            return ScriptError{number, cutLongWords(e.why)};
         }
     }
     return script;

@@ -1,6 +1,7 @@
 #include "platform/headless/script_runner.h"
 
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/headless/scripted_input.h"
@@ -13,6 +14,26 @@
 
 namespace beatpad {
 namespace {
+
+// Why the folder a shot goes to cannot be made, naming the part of the path
+// that is in the way (the output folder given as a file, say).
+std::optional<std::string> folderProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error) || !error) {
+        return std::nullopt;
+    }
+    for (std::filesystem::path part = folder; !part.empty() && part != part.parent_path();
+         part = part.parent_path()) {
+        std::error_code ignored;
+        std::filesystem::file_status status = std::filesystem::status(part, ignored);
+        if (std::filesystem::exists(status)) {
+            return std::filesystem::is_directory(status)
+                       ? "cannot make the folder " + folder.string() + ": " + error.message()
+                       : part.string() + " is not a folder";
+        }
+    }
+    return "cannot make the folder " + folder.string() + ": " + error.message();
+}
 
 class Runner {
   public:
@@ -93,9 +114,11 @@ class Runner {
             frame();
         }
         std::filesystem::path file = host_.outputFolder / c.text;
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        if (!host_.saveShot(file)) {
+        std::optional<std::string> problem = folderProblem(file.parent_path());
+        if (problem) {
+            log::error("cannot save the shot " + file.string() + ": " + *problem);
+        }
+        if (problem || !host_.saveShot(file)) {
             // The presses before the shot are the person's work: they are kept.
             host_.world.quit();
             return ScriptResult::ShotFailed;

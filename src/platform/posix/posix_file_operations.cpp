@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdio.h>
+
 #include <cerrno>
 #include <chrono>
 #include <map>
@@ -104,7 +106,8 @@ class PosixFileOperations final : public FileOperations {
     std::error_code createTemporary(const fs::path& folder, std::string_view prefix,
                                     TemporaryFile& created) override {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            fs::path file = folder / (std::string(prefix) + randomSuffix());
+            fs::path file =
+                folder / (std::string(prefix) + randomPart() + std::string(kTemporarySuffix));
             int fd =
                 ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
             if (fd < 0) {
@@ -134,6 +137,17 @@ class PosixFileOperations final : public FileOperations {
             return {};
         }
         return std::make_error_code(std::errc::file_exists);
+    }
+
+    std::error_code keepMode(const fs::path& original, const TemporaryFile& file) override {
+        struct stat info {};
+        if (::stat(original.c_str(), &info) != 0) {
+            return errno == ENOENT ? std::error_code() : lastError();
+        }
+        if (::fchmod(file.handle, info.st_mode & 07777) != 0) {
+            return lastError();
+        }
+        return {};
     }
 
     std::error_code write(const TemporaryFile& file, std::string_view bytes) override {
@@ -168,6 +182,27 @@ class PosixFileOperations final : public FileOperations {
         return {};
     }
 
+    std::error_code renameWithoutReplacing(const fs::path& from, const fs::path& to) override {
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            return {};
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            return lastError();
+        }
+#endif
+        // A second name fails where one exists; then the first goes.
+        if (::link(from.c_str(), to.c_str()) != 0) {
+            return lastError();
+        }
+        if (::unlink(from.c_str()) != 0) {
+            std::error_code error = lastError();
+            ::unlink(to.c_str());
+            return error;
+        }
+        return {};
+    }
+
     std::error_code flushFolder(const fs::path& folder) override {
         int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
@@ -194,7 +229,7 @@ class PosixFileOperations final : public FileOperations {
     void removeStaleTemporaries(const fs::path& folder, std::string_view prefix) override {
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-            if (entry.path().filename().native().starts_with(prefix)) {
+            if (isTemporaryName(entry.path().filename().native(), prefix)) {
                 removeIfStale(entry.path());
             }
         }
@@ -266,14 +301,26 @@ class PosixFileOperations final : public FileOperations {
         }
     }
 
-    std::string randomSuffix() {
-        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-        std::string suffix(8, ' ');
-        for (char& c : suffix) {
-            c = kLetters[random_() % (sizeof kLetters - 1)];
+    std::string randomPart() {
+        std::string part(kRandomLength, ' ');
+        for (char& c : part) {
+            c = kLetters[random_() % kLetters.size()];
         }
-        return suffix;
+        return part;
     }
+
+    static bool isTemporaryName(std::string_view name, std::string_view prefix) {
+        if (name.size() != prefix.size() + kRandomLength + kTemporarySuffix.size() ||
+            !name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) {
+            return false;
+        }
+        std::string_view random = name.substr(prefix.size(), kRandomLength);
+        return random.find_first_not_of(kLetters) == std::string_view::npos;
+    }
+
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::size_t kRandomLength = 8;
+    static constexpr std::string_view kTemporarySuffix = ".beatpad-save";
 
     std::mt19937_64 random_{
         std::random_device{}() ^
@@ -283,6 +330,45 @@ class PosixFileOperations final : public FileOperations {
 };
 
 }  // namespace
+
+OutputFile openOutputFile(const fs::path& file) {
+    OutputFile result;
+    auto refuse = [&](mode_t mode) {
+        result.problem = std::string("is ") + kindOf(mode) + ", not a regular file";
+        return result;
+    };
+    auto failed = [&](int fd) {
+        result.problem = "cannot be written: " + lastError().message();
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return result;
+    };
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return refuse(info.st_mode);
+    }
+    // Non-blocking and not emptied yet, in case something else was put there since.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        return failed(fd);
+    }
+    if (::fstat(fd, &info) != 0) {
+        return failed(fd);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(info.st_mode);
+    }
+    if (::ftruncate(fd, 0) != 0 || ::fcntl(fd, F_SETFL, 0) != 0) {
+        return failed(fd);
+    }
+    result.file = ::fdopen(fd, "wb");
+    if (result.file == nullptr) {
+        return failed(fd);
+    }
+    return result;
+}
 
 FileOperations& posixFileOperations() {
     static PosixFileOperations operations;

@@ -16,8 +16,11 @@ std::string shortNumber(double value) {
 
 void FieldBinding::checkValue(const nlohmann::json& value, SceneReadContext& context) const {
     if (refuseOutsideRange && value.is_number()) {
-        const double number = value.get<double>();
-        if ((info.minimum && number < *info.minimum) || (info.maximum && number > *info.maximum)) {
+        // Compared as floats: a bound such as 0.1f is a little above the 0.1
+        // that scene data writes for it.
+        const auto number = static_cast<float>(value.get<double>());
+        if ((info.minimum && number < static_cast<float>(*info.minimum)) ||
+            (info.maximum && number > static_cast<float>(*info.maximum))) {
             context.fail("out of range (" +
                          (info.minimum ? shortNumber(*info.minimum) : std::string("any")) + " to " +
                          (info.maximum ? shortNumber(*info.maximum) : std::string("any")) + ")");

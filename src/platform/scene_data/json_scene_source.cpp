@@ -4,9 +4,11 @@
 
 #include "platform/log.h"
 #include "platform/scene_data/asset_path.h"
+#include "platform/scene_data/interruption_poll.h"
 #include "platform/scene_data/json_document.h"
 #include "platform/scene_data/scene_description.h"
 #include "platform/scene_data/scene_lookup_context.h"
+#include "platform/scene_data/scene_origin.h"
 #include "platform/scene_data/scene_parser.h"
 #include "platform/scene_data/template_root.h"
 #include "platform/world.h"
@@ -47,28 +49,35 @@ class CheckingContext : public SceneLookupContext {
     std::vector<std::vector<std::unique_ptr<Component>>> standIns_;
 };
 
-void checkFields(const SceneDescription& scene, CheckingContext& context) {
+void checkFields(const SceneDescription& scene, CheckingContext& context, InterruptionPoll& poll) {
     for (std::size_t i = 0; i < scene.objects.size(); ++i) {
         const ObjectDescription& object = scene.objects[i];
+        if (object.removed) {
+            continue;
+        }
+        poll.step();
         context.setReadingTemplate(object.isTemplate);
         for (std::size_t c = 0; c < object.components.size(); ++c) {
             for (const FieldDescription& field : object.components[c].fields) {
                 SceneReadContext::At at(context, field.pointer);
-                field.binding->read(context.standIn(i, c), *field.value, context);
+                try {
+                    field.binding->read(context.standIn(i, c), *field.value, context);
+                } catch (const SceneDataError& e) {
+                    throw locatedInOrigin(scene, field.origin, e, field.overrides);
+                }
             }
         }
     }
 }
 
 // Every template of a file has its own name: templates are kept by name.
-void checkTemplateNames(const SceneDescription& scene, SceneReadContext& context) {
+void checkTemplateNames(const SceneDescription& scene) {
     std::set<std::string_view> names;
     for (int index : scene.templates) {
         const ObjectDescription& object = scene.objects[static_cast<std::size_t>(index)];
         if (!names.insert(object.name).second) {
-            SceneReadContext::At at(context, object.pointer);
-            SceneReadContext::Step step(context, "name");
-            context.fail("a template named '" + object.name + "' is already in this file");
+            throw errorInOrigin(scene, object.origin, object.pointer + "/name",
+                                "a template named '" + object.name + "' is already in this file");
         }
     }
 }
@@ -139,13 +148,20 @@ bool JsonSceneSource::prepareText(std::string_view file, std::string_view text) 
     try {
         prepared->scene.document = parseJsonDocument(text);
         SceneReadContext context(assets_, assetsRoot_);
-        parseSceneDescription(prepared->scene, registry_, context);
-        checkTemplateNames(prepared->scene, context);
+        SceneFiles files{prepared->file,
+                         [this](const std::string& name) { return readInstancedFile(name); },
+                         quitRequested_};
+        parseSceneDescription(prepared->scene, registry_, context, files);
+        checkTemplateNames(prepared->scene);
         CheckingContext fieldContext(assets_, assetsRoot_, prepared->scene);
         fieldContext.setProjectNames(registry_, settings_.sortingLayers);
-        checkFields(prepared->scene, fieldContext);
+        InterruptionPoll poll(quitRequested_);
+        checkFields(prepared->scene, fieldContext, poll);
     } catch (const SceneDataError& e) {
         log::error(locatedMessage(file, e));
+        return false;
+    } catch (const SceneLoadInterrupted&) {
+        log::info(std::string(file) + ": not loaded, the program is quitting");
         return false;
     } catch (const std::exception& e) {
         // nlohmann::json::exception among others: whatever a bad file
@@ -155,6 +171,16 @@ bool JsonSceneSource::prepareText(std::string_view file, std::string_view text) 
     }
     prepared_ = std::move(prepared);
     return true;
+}
+
+std::string JsonSceneSource::readInstancedFile(const std::string& file) const {
+    if (assetsRoot_.empty()) {
+        throw SceneDataError("", "there is no assets folder to read it from");
+    }
+    if (std::optional<std::string> problem = assetPathProblem(file, assetsRoot_)) {
+        throw SceneDataError("", std::move(*problem));
+    }
+    return readTextFile(assetsRoot_ / file);
 }
 
 void JsonSceneSource::instantiate(World& world) {
@@ -248,9 +274,13 @@ void JsonSceneSource::readFields(Build& build) {
                 } catch (const SceneDataError& e) {
                     // Checked in prepare(); only a template of an earlier load
                     // that no longer matches its file gets here.
-                    log::error(locatedMessage(build.prepared.file, e));
+                    log::error(locatedMessage(
+                        build.prepared.file,
+                        locatedInOrigin(build.prepared.scene, field.origin, e, field.overrides)));
                 } catch (const std::exception& e) {
-                    log::error(build.prepared.file + ":" + field.pointer + ": " + e.what());
+                    log::error(locatedMessage(build.prepared.file,
+                                              errorInOrigin(build.prepared.scene, field.origin,
+                                                            field.pointer, e.what())));
                 }
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,8 +38,16 @@ class JsonSceneSource : public SceneSource {
     void instantiate(World& world) override;
 
     // prepare() for text already read; file names it in messages and in the
-    // cache of templates.
+    // cache of templates. The files its instances name are read from the
+    // assets folder.
     bool prepareText(std::string_view file, std::string_view text);
+
+    // Asked now and then while a file is read and checked; when it says yes,
+    // prepare() gives up and returns false, so that a long load does not
+    // keep the program from quitting.
+    void setInterruption(std::function<bool()> quitRequested) {
+        quitRequested_ = std::move(quitRequested);
+    }
 
   private:
     struct Prepared;
@@ -48,11 +57,13 @@ class JsonSceneSource : public SceneSource {
     void create(Build& build, int index, Transform* parent);
     void adoptExisting(Build& build, int index, SceneObject& object);
     void readFields(Build& build);
+    std::string readInstancedFile(const std::string& file) const;
 
     const ProjectSettings& settings_;
     std::filesystem::path assetsRoot_;
     const ComponentRegistry& registry_;
     AssetStore& assets_;
+    std::function<bool()> quitRequested_;
     std::unique_ptr<Prepared> prepared_;
     ObjectRef templateRoot_;
     std::map<std::pair<std::string, std::string>, ObjectRef, std::less<>> templates_;

@@ -1,20 +1,17 @@
 #include "platform/scene_data/scene_lookup_context.h"
 
-#include "platform/scene_data/object_paths.h"
-
 namespace beatpad {
 
 SceneLookupContext::SceneLookupContext(AssetStore& assets, std::filesystem::path assetsRoot,
                                        const SceneDescription& scene)
-    : SceneReadContext(assets, std::move(assetsRoot)), scene_(scene) {
-    sceneAndTemplates_ = scene.sceneRoots;
-    sceneAndTemplates_.insert(sceneAndTemplates_.end(), scene.templates.begin(),
-                              scene.templates.end());
-}
+    : SceneReadContext(assets, std::move(assetsRoot)),
+      paths_(scene),
+      sceneRoots_(paths_.addRoots(scene.sceneRoots)),
+      templates_(paths_.addRoots(scene.templates)) {}
 
 int SceneLookupContext::find(std::string_view path) {
-    PathLookup lookup =
-        lookUpPath(scene_, readingTemplate_ ? scene_.templates : sceneAndTemplates_, path);
+    PathLookup lookup = readingTemplate_ ? paths_.lookUp(path, {templates_})
+                                         : paths_.lookUp(path, {sceneRoots_, templates_});
     switch (lookup.result) {
         case PathLookup::Result::Found:
             return lookup.object;
@@ -25,7 +22,7 @@ int SceneLookupContext::find(std::string_view path) {
             break;
     }
     if (readingTemplate_ &&
-        lookUpPath(scene_, scene_.sceneRoots, path).result != PathLookup::Result::Missing) {
+        paths_.lookUp(path, {sceneRoots_}).result != PathLookup::Result::Missing) {
         fail("a template refers only to templates, and '" + std::string(path) +
              "' is in the scene");
     }

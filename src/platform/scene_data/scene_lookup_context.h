@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/scene_data/object_paths.h"
 #include "platform/scene_data/scene_description.h"
 #include "platform/scene_data/scene_read_context.h"
 
@@ -31,8 +32,9 @@ class SceneLookupContext : public SceneReadContext {
   private:
     int find(std::string_view path);
 
-    const SceneDescription& scene_;
-    std::vector<int> sceneAndTemplates_;
+    ObjectPathIndex paths_;
+    ObjectPathIndex::RootSet sceneRoots_;
+    ObjectPathIndex::RootSet templates_;
     bool readingTemplate_ = false;
 };
 

@@ -77,11 +77,16 @@ std::string SceneReadContext::checkedAssetPath(const nlohmann::json& value) cons
     return path;
 }
 
+void SceneReadContext::failToLoad(const std::string& path) const {
+    std::string problem = assets_.problemWith(path);
+    fail("asset '" + path + "' " + (problem.empty() ? std::string("could not be loaded") : problem));
+}
+
 SpriteRef SceneReadContext::sprite(const nlohmann::json& value) {
     std::string path = checkedAssetPath(value);
     SpriteRef sprite = assets_.sprite(path);
     if (!sprite) {
-        fail("asset '" + path + "' not found");
+        failToLoad(path);
     }
     return sprite;
 }
@@ -90,7 +95,7 @@ AudioClipRef SceneReadContext::clip(const nlohmann::json& value) {
     std::string path = checkedAssetPath(value);
     AudioClipRef clip = assets_.clip(path);
     if (!clip) {
-        fail("asset '" + path + "' not found");
+        failToLoad(path);
     }
     return clip;
 }

@@ -79,6 +79,7 @@ class SceneReadContext {
 
   private:
     std::string checkedAssetPath(const nlohmann::json& value) const;
+    [[noreturn]] void failToLoad(const std::string& path) const;
 
     AssetStore& assets_;
     std::filesystem::path assetsRoot_;

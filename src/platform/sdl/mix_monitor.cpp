@@ -67,7 +67,7 @@ void MixMonitor::resetStatistics() {
 bool MixMonitor::record(const std::filesystem::path& file, int frequency, int channels) {
     auto writer = std::make_unique<WavWriter>(file, frequency, channels);
     if (!writer->isOpen()) {
-        log::error("cannot record the sound to " + file.string() + ": " + std::strerror(errno));
+        log::error("cannot record the sound to " + file.string() + ": it " + writer->failure());
         return false;
     }
     stopRecording();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace beatpad {
 namespace {
@@ -14,6 +15,13 @@ constexpr float kMinimumDepth = 1e-6f;
 // pixels whose centres fall in that hair-thin gap to neither. This is far
 // more than such an error and far less than anyone can see.
 constexpr float kEdgeOverlap = 1.0f / 64.0f;
+
+bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b, float tolerance) {
+    return std::abs(a.position.x - b.position.x) <= tolerance &&
+           std::abs(a.position.y - b.position.y) <= tolerance && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
 
 glm::vec2 away(glm::vec2 from, glm::vec2 to) {
     glm::vec2 d = from - to;
@@ -84,17 +92,64 @@ bool QuadBatch::sameAs(const QuadBatch& other, float tolerance) const {
                a.firstIndex == b.firstIndex && a.vertexCount == b.vertexCount &&
                a.indexCount == b.indexCount;
     };
-    auto sameVertex = [tolerance](const SDL_Vertex& a, const SDL_Vertex& b) {
-        return std::abs(a.position.x - b.position.x) <= tolerance &&
-               std::abs(a.position.y - b.position.y) <= tolerance && a.color.r == b.color.r &&
-               a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
-               a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+    auto sameCorner = [tolerance](const SDL_Vertex& a, const SDL_Vertex& b) {
+        return sameVertex(a, b, tolerance);
     };
     // Every index of a batch follows from its runs, so the vertices and runs
     // say it all.
     return runs_.size() == other.runs_.size() && vertices_.size() == other.vertices_.size() &&
            std::equal(runs_.begin(), runs_.end(), other.runs_.begin(), sameRun) &&
-           std::equal(vertices_.begin(), vertices_.end(), other.vertices_.begin(), sameVertex);
+           std::equal(vertices_.begin(), vertices_.end(), other.vertices_.begin(), sameCorner);
+}
+
+std::vector<SDL_Texture*> QuadBatch::quadTextures() const {
+    std::vector<SDL_Texture*> textures;
+    textures.reserve(vertices_.size() / 4);
+    for (const Run& run : runs_) {
+        textures.insert(textures.end(), static_cast<std::size_t>(run.vertexCount / 4), run.texture);
+    }
+    return textures;
+}
+
+SDL_Rect QuadBatch::changedArea(const QuadBatch& other, glm::ivec2 view) const {
+    const SDL_Rect whole{0, 0, view.x, view.y};
+    if (vertices_.size() != other.vertices_.size()) {
+        return whole;
+    }
+    const std::vector<SDL_Texture*> textures = quadTextures();
+    const std::vector<SDL_Texture*> otherTextures = other.quadTextures();
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    auto include = [&](const SDL_Vertex* quad) {
+        for (int i = 0; i < 4; ++i) {
+            low = glm::min(low, glm::vec2(quad[i].position.x, quad[i].position.y));
+            high = glm::max(high, glm::vec2(quad[i].position.x, quad[i].position.y));
+        }
+    };
+    for (std::size_t q = 0; q < textures.size(); ++q) {
+        const SDL_Vertex* mine = &vertices_[4 * q];
+        const SDL_Vertex* theirs = &other.vertices_[4 * q];
+        bool same = textures[q] == otherTextures[q];
+        for (int i = 0; same && i < 4; ++i) {
+            same = sameVertex(mine[i], theirs[i], 0.0f);
+        }
+        if (!same) {
+            include(mine);
+            include(theirs);
+        }
+    }
+    if (low.x > high.x) {
+        return {0, 0, 0, 0};
+    }
+    // A pixel past the corners on each side: smoothing reaches the pixels
+    // that a corner only touches.
+    const glm::vec2 limit(view);
+    const glm::ivec2 from(glm::clamp(glm::floor(low) - 1.0f, glm::vec2(0.0f), limit));
+    const glm::ivec2 to(glm::clamp(glm::ceil(high) + 1.0f, glm::vec2(0.0f), limit));
+    if (to.x <= from.x || to.y <= from.y) {
+        return {0, 0, 0, 0};
+    }
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 }  // namespace beatpad

@@ -25,8 +25,16 @@ class QuadBatch {
     // with no corner further than the tolerance (in pixels) from its place in
     // the other batch.
     bool sameAs(const QuadBatch& other, float tolerance) const;
+    // The pixels that drawing this batch instead of the other changes: the
+    // bounds of every quad that differs in place, colour or texture, where it
+    // is in either batch. Empty when none differs; the whole view when the
+    // batches do not hold the same number of quads.
+    SDL_Rect changedArea(const QuadBatch& other, glm::ivec2 view) const;
 
   private:
+    // The texture of each quad, in order.
+    std::vector<SDL_Texture*> quadTextures() const;
+
     struct Run {
         SDL_Texture* texture;
         int firstVertex;

@@ -18,7 +18,11 @@ SpriteRef SdlAssetStore::sprite(std::string_view path) {
         return found->second;
     }
     std::string key(path);
-    SpriteRef loaded = loadSprite(key);
+    std::string problem;
+    SpriteRef loaded = loadSprite(key, problem);
+    if (!loaded) {
+        problems_.insert_or_assign(key, std::move(problem));
+    }
     sprites_.emplace(std::move(key), loaded);
     return loaded;
 }
@@ -28,17 +32,25 @@ AudioClipRef SdlAssetStore::clip(std::string_view path) {
         return found->second;
     }
     std::string key(path);
-    AudioClipRef loaded = audio_.load(root_ / key, key);
+    std::string problem;
+    AudioClipRef loaded = audio_.load(root_ / key, key, &problem);
+    if (!loaded) {
+        problems_.insert_or_assign(key, std::move(problem));
+    }
     clips_.emplace(std::move(key), loaded);
     return loaded;
 }
 
-SpriteRef SdlAssetStore::loadSprite(const std::string& path) {
+std::string SdlAssetStore::problemWith(std::string_view path) const {
+    auto found = problems_.find(path);
+    return found != problems_.end() ? found->second : std::string();
+}
+
+SpriteRef SdlAssetStore::loadSprite(const std::string& path, std::string& problem) {
     std::filesystem::path file = root_ / path;
-    std::string error;
-    SDL_Surface* pixels = loadSpritePixels(file, error);
+    SDL_Surface* pixels = loadSpritePixels(file, problem);
     if (pixels == nullptr) {
-        log::error("cannot load the sprite " + file.string() + ": " + error);
+        log::error("cannot load the sprite " + file.string() + ": " + problem);
         return nullptr;
     }
     Sprite sprite;
@@ -48,7 +60,8 @@ SpriteRef SdlAssetStore::loadSprite(const std::string& path) {
     sprite.texture = textures_.add(*pixels);
     SDL_FreeSurface(pixels);
     if (sprite.texture < 0) {
-        log::error("cannot make a texture of the sprite " + file.string() + ": " + SDL_GetError());
+        problem = std::string("cannot be made a texture: ") + SDL_GetError();
+        log::error("cannot load the sprite " + file.string() + ": " + problem);
         return nullptr;
     }
     SpriteImport import = readSpriteImport(file, defaults_);

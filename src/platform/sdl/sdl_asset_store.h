@@ -13,8 +13,8 @@ namespace beatpad {
 class SdlAudioOutput;
 class SdlTextures;
 
-// Sprites from PNG files and clips from WAV files under the assets root,
-// loaded once per path. A sprite's pixels per unit and pivot come from the
+// Sprites from PNG files and clips from WAV, Ogg or FLAC files under the
+// assets root, loaded once per path; a failure is kept too, with its reason. A sprite's pixels per unit and pivot come from the
 // defaults unless a file next to it, NAME.png.json, sets
 // {"pixelsPerUnit": 100, "pivot": [0.5, 0.5]}.
 class SdlAssetStore : public AssetStore {
@@ -24,9 +24,10 @@ class SdlAssetStore : public AssetStore {
 
     SpriteRef sprite(std::string_view path) override;
     AudioClipRef clip(std::string_view path) override;
+    std::string problemWith(std::string_view path) const override;
 
   private:
-    SpriteRef loadSprite(const std::string& path);
+    SpriteRef loadSprite(const std::string& path, std::string& problem);
 
     std::filesystem::path root_;
     SdlTextures& textures_;
@@ -34,6 +35,7 @@ class SdlAssetStore : public AssetStore {
     SpriteImport defaults_;
     std::map<std::string, SpriteRef, std::less<>> sprites_;
     std::map<std::string, AudioClipRef, std::less<>> clips_;
+    std::map<std::string, std::string, std::less<>> problems_;
 };
 
 }  // namespace beatpad

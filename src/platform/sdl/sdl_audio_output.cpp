@@ -6,34 +6,29 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 
+#include "platform/file_operations.h"
 #include "platform/log.h"
+#include "platform/sdl/clip_header.h"
+#include "platform/sdl/output_device_state.h"
 
 namespace beatpad {
 namespace {
+
+// Every channel is mixed at a quarter of its volume (12 dB down), so that
+// eight clips as loud as a pad's pair sum within full scale instead of being
+// cut off by the mixer; the limiter after the mix gives the loudness back and
+// keeps what would still pass its ceiling, 1 dB under full scale, below it.
+constexpr float kChannelHeadroom = 0.25f;
+constexpr float kMixCeiling = 0.891f;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-void SDLCALL watchMix(void* monitor, Uint8* stream, int bytes) {
-    static_cast<MixMonitor*>(monitor)->consume(reinterpret_cast<const std::int16_t*>(stream),
-                                               static_cast<std::size_t>(bytes) / 2);
-}
-
-// The length of a WAV file's sound, read without an audio device.
-std::optional<float> measureWav(const std::filesystem::path& file) {
-    SDL_AudioSpec format;
-    Uint8* samples = nullptr;
-    Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &format, &samples, &bytes) == nullptr) {
-        return std::nullopt;
-    }
-    SDL_FreeWAV(samples);
-    float bytesPerSecond =
-        static_cast<float>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
-    return bytesPerSecond > 0.0f ? static_cast<float>(bytes) / bytesPerSecond : 0.0f;
-}
+// Chunks are decoded at the device's format.
+constexpr int kDecodedBytesPerSample = 2;
 
 }  // namespace
 
@@ -57,10 +52,12 @@ SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
     Mix_QuerySpec(&frequency_, &format, &outputChannels_);
     chunkFrames_ = settings.chunkSamples;
     Mix_AllocateChannels(settings.mixingChannels);
+    limiter_.emplace(1.0f / kChannelHeadroom, kMixCeiling, frequency_, outputChannels_);
     // The mixer was opened without leave to change the sample format, so the
-    // monitor always sees signed 16-bit samples.
-    Mix_SetPostMix(watchMix, &monitor_);
+    // limiter and the monitor always see signed 16-bit samples.
+    Mix_SetPostMix(afterMix, this);
     open_ = true;
+    watchOutputDevice();
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -74,6 +71,14 @@ SdlAudioOutput::~SdlAudioOutput() {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SDLCALL SdlAudioOutput::afterMix(void* output, Uint8* stream, int bytes) {
+    auto& self = *static_cast<SdlAudioOutput*>(output);
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    const auto count = static_cast<std::size_t>(bytes) / 2;
+    self.limiter_->process(samples, count);
+    self.monitor_.consume(samples, count);
 }
 
 bool SdlAudioOutput::record(const std::filesystem::path& file) {
@@ -92,7 +97,7 @@ void SdlAudioOutput::setMasterVolume(float volume) {
 }
 
 void SdlAudioOutput::play(const AudioClip& clip, float volume) {
-    if (!open_ || clip.backendId < 0 ||
+    if (!open_ || !outputDeviceHeard() || clip.backendId < 0 ||
         static_cast<std::size_t>(clip.backendId) >= chunks_.size()) {
         return;
     }
@@ -102,29 +107,59 @@ void SdlAudioOutput::play(const AudioClip& clip, float volume) {
     }
     // The volume is set before the channel starts, so no sample is mixed at
     // the previous play's volume.
-    Mix_Volume(channel, mixerVolume(volume));
+    Mix_Volume(channel, mixerVolume(volume * kChannelHeadroom));
     Mix_PlayChannel(channel, chunks_[static_cast<std::size_t>(clip.backendId)], 0);
 }
 
-AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string assetPath) {
+AudioClipRef SdlAudioOutput::load(const std::filesystem::path& file, std::string assetPath,
+                                   std::string* why) {
+    std::string problem;
+    AudioClipRef clip = decode(file, std::move(assetPath), problem);
+    if (!clip) {
+        log::error("cannot load the clip " + file.string() + ": " + problem);
+        if (why != nullptr) {
+            *why = std::move(problem);
+        }
+    }
+    return clip;
+}
+
+AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::string assetPath,
+                                    std::string& problem) {
+    FileRead read = readRegularFile(file, kAssetFileLimit);
+    if (!read.read()) {
+        problem = read.problem();
+        return nullptr;
+    }
+    const ClipHeader header = readClipHeader(
+        std::span(reinterpret_cast<const unsigned char*>(read.text.data()), read.text.size()));
+    if (!header.problem.empty()) {
+        problem = header.problem;
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->path = std::move(assetPath);
     if (!open_) {
-        std::optional<float> length = measureWav(file);
-        if (!length) {
-            log::error("cannot load the clip " + file.string() + ": " + SDL_GetError());
-            return nullptr;
-        }
-        clip->lengthSeconds = *length;
+        // Without a device nothing is decoded: the game only needs the length.
+        clip->lengthSeconds = static_cast<float>(header.seconds);
         return clip;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
     if (chunk == nullptr) {
-        log::error("cannot load the clip " + file.string() + ": " + Mix_GetError());
+        problem = Mix_GetError();
         return nullptr;
     }
-    float bytesPerSecond = static_cast<float>(frequency_) * outputChannels_ * 2;
-    clip->lengthSeconds = static_cast<float>(chunk->alen) / bytesPerSecond;
+    const double bytesPerSecond =
+        static_cast<double>(frequency_) * outputChannels_ * kDecodedBytesPerSample;
+    const double seconds = static_cast<double>(chunk->alen) / bytesPerSecond;
+    // A stream may hold more than its header said.
+    if (seconds > kMaximumClipSeconds) {
+        Mix_FreeChunk(chunk);
+        problem = clipTooLong(seconds);
+        return nullptr;
+    }
+    clip->lengthSeconds = static_cast<float>(seconds);
     clip->backendId = static_cast<int>(chunks_.size());
     chunks_.push_back(chunk);
     return clip;

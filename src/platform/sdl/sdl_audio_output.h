@@ -1,10 +1,14 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/mix_limiter.h"
 #include "platform/sdl/mix_monitor.h"
 
 struct Mix_Chunk;
@@ -22,7 +26,8 @@ struct AudioSettings {
 };
 
 // Sound through SDL2_mixer. Every play takes a free mixing channel; the master
-// volume scales them all. The mixed output passes a monitor that keeps
+// volume scales them all. The mixed output passes a limiter, so that many
+// clips at once are not cut off at full scale, then a monitor that keeps
 // statistics and can record it to a WAV file. Without an audio device it logs
 // a warning and stays silent; clips still load, so the game runs the same.
 class SdlAudioOutput : public AudioOutput {
@@ -45,9 +50,13 @@ class SdlAudioOutput : public AudioOutput {
     void setMasterVolume(float volume) override;
     void play(const AudioClip& clip, float volume) override;
 
-    // Reads a WAV file as the clip named assetPath; null after logging an
-    // error naming the file when it is missing or unreadable.
-    AudioClipRef load(const std::filesystem::path& file, std::string assetPath);
+    // Reads a WAV, Ogg or FLAC file as the clip named assetPath; null after
+    // logging an error naming the file when it is not a regular file, not of
+    // those kinds, unreadable, or longer than kMaximumClipSeconds (checked
+    // before it is decoded, from its header, and after); then why is set to
+    // the reason, when given.
+    AudioClipRef load(const std::filesystem::path& file, std::string assetPath,
+                      std::string* why = nullptr);
 
     MixMonitor& monitor() { return monitor_; }
     // Records the mixed output from now on into a WAV file in the device's
@@ -58,10 +67,16 @@ class SdlAudioOutput : public AudioOutput {
     bool finishRecording() { return monitor_.stopRecording(); }
 
   private:
+    AudioClipRef decode(const std::filesystem::path& file, std::string assetPath,
+                        std::string& problem);
+
+    static void SDLCALL afterMix(void* output, Uint8* stream, int bytes);
+
     bool open_ = false;
     int frequency_ = 0;
     int outputChannels_ = 0;
     int chunkFrames_ = 0;
+    std::optional<MixLimiter> limiter_;
     MixMonitor monitor_;
     std::vector<Mix_Chunk*> chunks_;
 };

@@ -53,6 +53,11 @@ KeyCode keyCodeFromSdl(int key) {
     }
 }
 
+bool sdlQuitPending() {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 bool SdlEventPump::wait(int milliseconds) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, milliseconds) == 0) {

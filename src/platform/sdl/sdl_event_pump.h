@@ -46,6 +46,11 @@ class SdlEventPump {
     PointerId nextFingerPointer_ = kMousePointer + 1;
 };
 
+// True when a quit (the window's close, SIGINT, SIGTERM) waits among SDL's
+// events; it stays there for the next pump. For work too long to leave the
+// question to the next frame.
+bool sdlQuitPending();
+
 // None for keys the engine has no code for.
 KeyCode keyCodeFromSdl(int sdlKeycode);
 

@@ -19,7 +19,8 @@ namespace beatpad {
 namespace {
 
 // A frame whose every corner lies within this many pixels of where the frame
-// on show has it looks the same: a slow drift is drawn once it adds up.
+// on show has it looks the same while things move: a slow drift is drawn once
+// it adds up, or once it stops.
 constexpr float kUnseenShift = 1.0f;
 
 Uint8 channel(float value) {
@@ -94,6 +95,7 @@ void SdlRenderer::draw(World& world) {
 }
 
 bool SdlRenderer::prepare(World& world) {
+    std::swap(batch_, previous_);
     batch_.clear();
     Camera* camera = world.mainCamera();
     clear_ = camera != nullptr ? toSdl(camera->backgroundColour) : SDL_Color{0, 0, 0, 255};
@@ -113,15 +115,40 @@ bool SdlRenderer::prepare(World& world) {
     text_.endFrame();
     bool sameClear =
         clear_.r == drawnClear_.r && clear_.g == drawnClear_.g && clear_.b == drawnClear_.b;
-    return !hasDrawn_ || !sameClear || !batch_.sameAs(drawn_, kUnseenShift);
+    if (!hasDrawn_ || !sameClear || !batch_.sameAs(drawn_, kUnseenShift)) {
+        return true;
+    }
+    // Once the motion has stopped, what it left is drawn even when it lies
+    // within the unseen shift of the frame on show: the last growth of a
+    // covering's blocks closes the lines between them.
+    bool settled = batch_.sameAs(previous_, 0.0f);
+    return settled && !batch_.sameAs(drawn_, 0.0f);
 }
 
-void SdlRenderer::drawPrepared() {
+void SdlRenderer::drawPrepared(bool onlyWhatChanged) {
     SDL_Renderer* renderer = video_.renderer();
+    const glm::ivec2 view = video_.viewSize();
+    const SDL_Rect whole{0, 0, view.x, view.y};
+    const bool sameClear =
+        clear_.r == drawnClear_.r && clear_.g == drawnClear_.g && clear_.b == drawnClear_.b;
+    const SDL_Rect area =
+        onlyWhatChanged && hasDrawn_ && sameClear ? batch_.changedArea(drawn_, view) : whole;
     SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
-    SDL_RenderClear(renderer);
-    lastGeometryCalls_ = batch_.draw(renderer);
-    std::swap(batch_, drawn_);
+    if (SDL_RectEquals(&area, &whole)) {
+        SDL_RenderClear(renderer);
+        lastGeometryCalls_ = batch_.draw(renderer);
+    } else if (!SDL_RectEmpty(&area)) {
+        // The rest of the target still holds the frame on show.
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        lastGeometryCalls_ = batch_.draw(renderer);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    } else {
+        lastGeometryCalls_ = 0;
+    }
+    lastDrawnArea_ = area;
+    drawn_ = batch_;
     drawnClear_ = clear_;
     hasDrawn_ = true;
 }

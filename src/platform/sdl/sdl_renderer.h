@@ -38,14 +38,23 @@ class SdlRenderer {
     // Lays out the frame and draws it into the view.
     void draw(World& world);
     // Builds the frame's draw list from the world, by the video's current
-    // layout; true when it differs from what was drawn last.
+    // layout; true when it should be drawn: it differs from what was drawn
+    // last by a pixel or a colour or a texture, or it has stopped changing
+    // and differs at all.
     bool prepare(World& world);
-    // Draws the list that prepare() built into the current render target.
-    void drawPrepared();
+    // Draws the list that prepare() built into the current render target;
+    // with onlyWhatChanged, only the area where it differs from what was
+    // drawn last, the target holding that frame still.
+    void drawPrepared(bool onlyWhatChanged = false);
     // The main camera's background colour (black without a camera).
     SDL_Color clearColour() const { return clear_; }
     // SDL_RenderGeometry calls of the last frame.
     int lastGeometryCalls() const { return lastGeometryCalls_; }
+    // The part of the view the last frame drew again.
+    SDL_Rect lastDrawnArea() const { return lastDrawnArea_; }
+
+    // False when the labels' font could not be opened.
+    bool fontReady() const { return text_.fontReady(); }
 
   private:
     struct Entry {
@@ -70,12 +79,14 @@ class SdlRenderer {
     HierarchyOrder hierarchy_;
     QuadBatch batch_;
     QuadBatch drawn_;
+    QuadBatch previous_;
     SDL_Color clear_{0, 0, 0, 255};
     SDL_Color drawnClear_{0, 0, 0, 255};
     bool hasDrawn_ = false;
     std::vector<Entry> entries_;
     ParentCache parentCache_;
     int lastGeometryCalls_ = 0;
+    SDL_Rect lastDrawnArea_{0, 0, 0, 0};
 };
 
 }  // namespace beatpad

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/file_operations.h"
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/sdl/lost_window.h"
@@ -289,12 +290,20 @@ bool SdlVideo::saveShot(const std::filesystem::path& path) {
     if (!headless()) {
         SDL_SetRenderTarget(renderer_, previous);
     }
-    bool saved = read && IMG_SavePNG(shot, path.string().c_str()) == 0;
-    if (!saved) {
-        log::error("cannot save the shot " + path.string() + ": " + SDL_GetError());
+    std::string problem = read ? std::string() : SDL_GetError();
+    if (problem.empty()) {
+        OutputFile file = openOutputFile(path);
+        if (file.file == nullptr) {
+            problem = "it " + file.problem;
+        } else if (IMG_SavePNG_RW(shot, SDL_RWFromFP(file.file, SDL_TRUE), 1) != 0) {
+            problem = SDL_GetError();
+        }
+    }
+    if (!problem.empty()) {
+        log::error("cannot save the shot " + path.string() + ": " + problem);
     }
     SDL_FreeSurface(shot);
-    return saved;
+    return problem.empty();
 }
 
 }  // namespace beatpad

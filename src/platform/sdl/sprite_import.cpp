@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 
+#include "platform/file_operations.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 namespace beatpad {
@@ -61,42 +63,48 @@ std::optional<std::string> pngHeaderProblem(std::span<const unsigned char> heade
 }
 
 SDL_Surface* loadSpritePixels(const std::filesystem::path& png, std::string& error) {
-    SDL_RWops* file = SDL_RWFromFile(png.string().c_str(), "rb");
-    if (file == nullptr) {
-        error = SDL_GetError();
+    FileRead file = readRegularFile(png, kAssetFileLimit);
+    if (!file.read()) {
+        error = file.problem();
         return nullptr;
     }
-    std::array<unsigned char, kPngHeaderSize> header{};
-    const std::size_t got = SDL_RWread(file, header.data(), 1, header.size());
-    std::optional<std::string> problem = pngHeaderProblem(std::span(header.data(), got));
-    SDL_Surface* pixels = nullptr;
-    if (problem) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.text.data());
+    if (std::optional<std::string> problem =
+            pngHeaderProblem(std::span(bytes, std::min(file.text.size(), kPngHeaderSize)))) {
         error = std::move(*problem);
-    } else if (SDL_RWseek(file, 0, RW_SEEK_SET) != 0) {
-        error = SDL_GetError();
-    } else if (pixels = IMG_LoadPNG_RW(file); pixels == nullptr) {
-        error = IMG_GetError();
+        return nullptr;
     }
-    SDL_RWclose(file);
+    SDL_Surface* pixels =
+        IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes, static_cast<int>(file.text.size())));
+    if (pixels == nullptr) {
+        error = std::string("not a PNG file that can be decoded: ") + IMG_GetError();
+    }
     return pixels;
 }
 
 SpriteImport readSpriteImport(const std::filesystem::path& png, const SpriteImport& defaults) {
     std::filesystem::path sidecar = png;
     sidecar += ".json";
-    std::ifstream in(sidecar);
-    if (!in) {
-        return defaults;
-    }
+    FileRead file = readRegularFile(sidecar, kSidecarFileLimit);
     std::string problem;
     SpriteImport result = defaults;
-    try {
-        result = parse(nlohmann::json::parse(in), defaults, problem);
-    } catch (const nlohmann::json::exception& e) {
-        problem = e.what();
+    if (file.outcome == FileRead::Outcome::Missing) {
+        return defaults;
+    }
+    if (!file.read()) {
+        problem = file.problem();
+    } else {
+        std::variant<nlohmann::json, JsonTextProblem> parsed = parseJsonText(file.text);
+        if (const auto* refused = std::get_if<JsonTextProblem>(&parsed)) {
+            problem = refused->pointer.empty() ? refused->message
+                                               : refused->pointer + ": " + refused->message;
+        } else {
+            result = parse(std::get<nlohmann::json>(parsed), defaults, problem);
+        }
     }
     if (!problem.empty()) {
-        log::error(sidecar.string() + ": " + problem);
+        log::warning(sidecar.string() + ": " + problem +
+                     "; the sprite has the default pixels per unit and pivot");
         return defaults;
     }
     return result;

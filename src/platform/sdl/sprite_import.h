@@ -19,9 +19,13 @@ struct SpriteImport {
     glm::vec2 pivot{0.5f, 0.5f};
 };
 
+// Far above the few keys a sprite's settings file holds.
+inline constexpr std::size_t kSidecarFileLimit = std::size_t{64} << 10;
+
 // The import settings of the picture at png: those of NAME.png.json next to
-// it where that file sets them, the defaults for the rest. A bad settings file
-// is reported (naming it) and leaves the defaults.
+// it where that file sets them, the defaults for the rest. A settings file
+// that is not a regular file, is above kSidecarFileLimit or is not valid is
+// reported in a warning naming it, and leaves the defaults.
 SpriteImport readSpriteImport(const std::filesystem::path& png, const SpriteImport& defaults);
 
 // The longest side a sprite's picture may have: a common limit of texture
@@ -35,8 +39,9 @@ inline constexpr std::size_t kPngHeaderSize = 24;
 // when they do. The decoder would allocate what the header claims.
 std::optional<std::string> pngHeaderProblem(std::span<const unsigned char> header);
 
-// The pixels of the PNG file at png, decoded only after its header passed
-// pngHeaderProblem; null with the reason in error when it cannot be loaded.
+// The pixels of the PNG file at png (a regular file of at most
+// kAssetFileLimit), decoded only after its header passed pngHeaderProblem;
+// null with the reason in error when it cannot be loaded.
 SDL_Surface* loadSpritePixels(const std::filesystem::path& png, std::string& error);
 
 }  // namespace beatpad

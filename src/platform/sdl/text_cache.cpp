@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "platform/file_operations.h"
 #include "platform/log.h"
 
 namespace beatpad {
@@ -31,8 +32,15 @@ bool TextCache::KeyOrder::less(const KeyView& a, const KeyView& b) {
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {
-    // Opened once now, so a missing font is reported at start-up rather than
-    // when the first label shows.
+    // Read and opened once now, so a missing font is reported at start-up
+    // rather than when the first label shows.
+    FileRead file = readRegularFile(fontPath_, kAssetFileLimit);
+    if (!file.read()) {
+        fontMissing_ = true;
+        log::error("cannot open the font " + fontPath_.string() + ": it " + file.problem());
+        return;
+    }
+    fontBytes_ = std::move(file.text);
     font(kProbeSize);
 }
 
@@ -55,7 +63,8 @@ TTF_Font* TextCache::font(int pixelSize) {
         return nullptr;
     }
     // At SDL_ttf's 72 dots per inch a point is a pixel.
-    TTF_Font* opened = TTF_OpenFont(fontPath_.string().c_str(), pixelSize);
+    TTF_Font* opened = TTF_OpenFontRW(
+        SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size())), 1, pixelSize);
     if (opened == nullptr) {
         fontMissing_ = true;
         log::error("cannot open the font " + fontPath_.string() + ": " + TTF_GetError());

@@ -31,6 +31,8 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
+    // False when the font could not be read or opened (which was logged).
+    bool fontReady() const { return !fontMissing_; }
     // Null when the font is missing or the text is empty.
     const Text* get(const std::string& text, int pixelSize, TextAlignment alignment);
     // Lets go of text that was not asked for since the last call.
@@ -65,6 +67,8 @@ class TextCache {
 
     SDL_Renderer* renderer_;
     std::filesystem::path fontPath_;
+    // The font file's bytes, which every size's font reads from.
+    std::string fontBytes_;
     bool fontMissing_ = false;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::map<Key, Entry, KeyOrder> entries_;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/file_operations.h"
+
 namespace beatpad {
 namespace {
 
@@ -20,8 +22,11 @@ void putLittleEndian(unsigned char* out, std::uint32_t value, int bytes) {
 }  // namespace
 
 WavWriter::WavWriter(const std::filesystem::path& file, int frequency, int channels)
-    : file_(std::fopen(file.string().c_str(), "wb")), frequency_(frequency), channels_(channels) {
+    : frequency_(frequency), channels_(channels) {
+    OutputFile opened = openOutputFile(file);
+    file_ = opened.file;
     if (file_ == nullptr) {
+        failure_ = std::move(opened.problem);
         return;
     }
     std::setvbuf(file_, nullptr, _IONBF, 0);

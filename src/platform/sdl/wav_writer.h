@@ -14,7 +14,8 @@ namespace beatpad {
 // written and the header, once finished, counts what the file really holds.
 class WavWriter {
   public:
-    // Check isOpen(): the file may not be writable.
+    // Check isOpen(): the file may not be writable, or not a regular file
+    // (then failure() says why).
     WavWriter(const std::filesystem::path& file, int frequency, int channels);
     ~WavWriter();
     WavWriter(const WavWriter&) = delete;
@@ -32,7 +33,7 @@ class WavWriter {
     bool writeHeader();
     void fail(const char* what);
 
-    std::FILE* file_;
+    std::FILE* file_ = nullptr;
     int frequency_;
     int channels_;
     std::uint32_t dataBytes_ = 0;

@@ -6,30 +6,14 @@
 namespace beatpad {
 namespace {
 
-// Copies the page's in-memory files to its persistent storage (IndexedDB).
-// A copy asked for while one runs is made after it, so the last change always
-// lands. Module.storageSyncs counts the finished copies, for whoever waits.
+// Copies the page's in-memory files to its persistent storage (IndexedDB);
+// the page (web/page/page.js) queues the copies and tells its other tabs. A
+// page that keeps no storage has the files in memory only.
 EM_JS(void, persistPageStorage, (), {
-    var sync = Module.storageSync || (Module.storageSync = {running : false, again : false});
-    Module.storageSyncs = Module.storageSyncs || 0;
-    if (sync.running) {
-        sync.again = true;
-        return;
+    var save = Module['saveStorage'];
+    if (save) {
+        save();
     }
-    sync.running = true;
-    var done = function(error) {
-        if (error) {
-            err("warning: the page's storage was not updated: " + error);
-        }
-        if (sync.again) {
-            sync.again = false;
-            FS.syncfs(false, done);
-            return;
-        }
-        sync.running = false;
-        Module.storageSyncs++;
-    };
-    FS.syncfs(false, done);
 });
 
 // The POSIX operations over the browser's in-memory file system; flushing a
@@ -49,6 +33,10 @@ class PageFileOperations final : public FileOperations {
                                     TemporaryFile& created) override {
         return files_.createTemporary(folder, prefix, created);
     }
+    std::error_code keepMode(const std::filesystem::path& original,
+                             const TemporaryFile& file) override {
+        return files_.keepMode(original, file);
+    }
     std::error_code write(const TemporaryFile& file, std::string_view bytes) override {
         return files_.write(file, bytes);
     }
@@ -57,6 +45,10 @@ class PageFileOperations final : public FileOperations {
     std::error_code rename(const std::filesystem::path& from,
                            const std::filesystem::path& to) override {
         return files_.rename(from, to);
+    }
+    std::error_code renameWithoutReplacing(const std::filesystem::path& from,
+                                           const std::filesystem::path& to) override {
+        return files_.renameWithoutReplacing(from, to);
     }
     std::error_code flushFolder(const std::filesystem::path& folder) override {
         std::error_code error = files_.flushFolder(folder);

@@ -52,7 +52,13 @@ std::optional<std::int32_t> countNamed(std::string_view) {
 template <class E>
 constexpr OrderOption enumOption(std::string_view field, std::string_view flag,
                                  std::string_view help) {
-    return {field, flag, help, std::nullopt, enumNameOf<E>, enumValueNamed<E>};
+    return {field,
+            flag,
+            help,
+            std::nullopt,
+            enumNameOf<E>,
+            enumValueNamed<E>,
+            OrderOption::Values::Names};
 }
 
 // The glue between an order's component, its options struct (a base of the
@@ -138,7 +144,7 @@ constexpr OrderOption kLinesOptions[] = {
 };
 constexpr OrderOption kRandomOptions[] = {
     {"_blocksPerGroup", "--blocks-per-group", "Number of blocks that start together.", 1.0,
-     countNameOf, countNamed},
+     countNameOf, countNamed, OrderOption::Values::Count},
 };
 constexpr OrderOption kSideWipeOptions[] = {
     enumOption<StartSide>("_startSide", "--side",

@@ -28,6 +28,8 @@ struct OrderOption {
     std::string_view (*nameOf)(std::int32_t value);
     // The value a name stands for, if any.
     std::optional<std::int32_t> (*valueNamed)(std::string_view name);
+    // Names: an enumeration's value, by name or number; Count: a number only.
+    enum class Values { Names, Count } values = Values::Names;
 };
 
 // The values of an order's options, in the order its kind lists them.

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FrameRateZero", R"({"name": "a", "fps": 0})",
                 "/fps: the frame rate must be above 0"},
         BadCase{"MissingFrame", R"({"name": "a", "frames": ["sprites/c.png"]})",
-                "/frames/0: asset 'sprites/c.png' not found"},
+                "/frames/0: asset 'sprites/c.png' could not be loaded"},
         BadCase{"UnknownCurve", R"({"name": "a", "curves": {"positionZ": [[0, 1]]}})",
                 "/curves/positionZ: unknown curve 'positionZ' (positionX, "
                 "positionY, rotationZ, scaleX, scaleY)"},

@@ -75,9 +75,20 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLineNumber) {
               "12 quit\n");
 }
 
+// Editors that mark a file as UTF-8 start it with a byte-order mark.
+TEST(ScriptParse, SkipsAByteOrderMarkAtTheStart) {
+    EXPECT_EQ(parse("\xEF\xBB\xBF"
+                    "frames 1\n"),
+              "1 frames 1\n");
+    EXPECT_EQ(parse("frames 1\n\xEF\xBB\xBF"
+                    "frames 2\n"),
+              "line 2: unknown command '\xEF\xBB\xBF"
+              "frames'");
+}
+
 struct BadLine {
     const char* name;
-    const char* script;
+    std::string script;
     const char* error;
 };
 
@@ -114,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: shot '../up.png': expected a relative path inside the output folder"},
         BadLine{"ShotAbsolutePath", "shot /tmp/x.png",
                 "line 1: shot '/tmp/x.png': expected a relative path inside the output folder"},
+        BadLine{"ShotOfTheFolderItself", "shot .",
+                "line 1: shot '.': expected a file name, not a folder"},
+        BadLine{"ShotOfAFolder", "frames 1\nshot menu/",
+                "line 2: shot 'menu/': expected a file name, not a folder"},
+        BadLine{"NulByte", std::string("frames 1\nfra\0mes 2\n", 20),
+                "line 2: contains a NUL byte at column 4"},
+        BadLine{"LongCommand", std::string(100000, 'j'),
+                "line 1: unknown command 'jjjjjjjjjjjjjjjjjjjjjjj... (100002 bytes)"},
         BadLine{"QuitWithArgument", "quit now", "line 1: expected quit without arguments"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -72,6 +72,15 @@ const BadScene kBadScenes[] = {
     {"json_depth", std::string(200, '['),
      "scenes/bad.json: nested deeper than 128 levels at line 1, column 129"},
     {"root_not_object", "[]", "scenes/bad.json: expected an object"},
+    {"duplicate_top_key", R"({"objects": [], "objects": [{"name": "A"}]})",
+     "scenes/bad.json:/objects: the key \"objects\" is given twice in one object"},
+    {"duplicate_field",
+     R"({"objects": [{"name": "A", "components": [{"type": "Camera", "fields": )"
+     R"({"orthographicSize": 4, "orthographicSize": 5}}]}]})",
+     "scenes/bad.json:/objects/0/components/0/fields/orthographicSize: the key "
+     "\"orthographicSize\" is given twice in one object"},
+    {"long_number", "{\"objects\": [" + std::string(100000, '1') + "]}",
+     "scenes/bad.json: number overflow parsing '11111111111111111111111... (100002 bytes)"},
     {"unknown_top_key", R"({"object": []})", "scenes/bad.json:/object: unknown key 'object'"},
     {"objects_not_array", R"({"objects": {}})", "scenes/bad.json:/objects: expected an array"},
     {"missing_name", R"({"objects": [{"active": true}]})",
@@ -98,8 +107,8 @@ const BadScene kBadScenes[] = {
      "scenes/bad.json:/objects/0/children/0/components/0/fields/volume: expected a number"},
     {"missing_asset", R"({"objects": [{"name": "A", "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "sprites/none.png"}}]}]})",
-     "scenes/bad.json:/objects/0/components/0/fields/sprite: asset 'sprites/none.png' not "
-     "found"},
+     "scenes/bad.json:/objects/0/components/0/fields/sprite: asset 'sprites/none.png' "
+     "could not be loaded"},
     {"asset_leaves_assets", R"({"objects": [{"name": "A", "components": [
         {"type": "SpriteRenderer", "fields": {"sprite": "sprites/../../pad.png"}}]}]})",
      "scenes/bad.json:/objects/0/components/0/fields/sprite: asset path leaves assets/"},

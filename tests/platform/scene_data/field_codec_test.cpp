@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"LoudnessAboveRange", "loudness", "128", "", "integer out of range (-128 to 127)"},
         Bad{"LoudnessWithAFraction", "loudness", "0.5", "", "expected a name or an integer"},
         Bad{"SpriteMissing", "sprite", "\"sprites/none.png\"", "",
-            "asset 'sprites/none.png' not found"},
+            "asset 'sprites/none.png' could not be loaded"},
         Bad{"SpritePathLeavingAssets", "sprite", "\"../sprites/pad.png\"", "",
             "asset path leaves assets/"},
         Bad{"SpritePathLeavingThroughAFolder", "sprite", "\"sprites/../../pad.png\"", "",
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"SpriteEmptyPath", "sprite", "\"\"", "", "empty asset path"},
         Bad{"SpriteNumber", "sprite", "7", "", "expected a string"},
         Bad{"ClipThatIsASprite", "clip", "\"sprites/pad.png\"", "",
-            "asset 'sprites/pad.png' not found"},
+            "asset 'sprites/pad.png' could not be loaded"},
         Bad{"ObjectUnknown", "object", "\"Player\"", "", "no object named 'Player' in this scene"},
         Bad{"ObjectNumber", "object", "3", "", "expected a string"}),
     [](const auto& info) { return std::string(info.param.name); });

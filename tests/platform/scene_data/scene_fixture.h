@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ class SceneFixture : public ::testing::Test {
         if (!world_) {
             world_ = std::make_unique<World>(settings_.worldSettings());
             source_ = std::make_unique<JsonSceneSource>(settings_, root_, registry_, assets_);
+            source_->setInterruption(interruption_);
             world_->scenes().setSource(source_.get());
         }
         world_->scenes().setBuildList(settings_.worldSettings().buildList);
@@ -81,6 +83,14 @@ class SceneFixture : public ::testing::Test {
     }
 
     World& world() { return *world_; }
+
+    // What the scene source asks whether to give up a load; before the first.
+    void interruptWith(std::function<bool()> interruption) {
+        interruption_ = std::move(interruption);
+        if (source_) {
+            source_->setInterruption(interruption_);
+        }
+    }
 
     // The object at a name path among the world's top-level objects.
     SceneObject* find(const std::string& path) {
@@ -121,6 +131,7 @@ class SceneFixture : public ::testing::Test {
 
     std::unique_ptr<World> world_;
     std::unique_ptr<JsonSceneSource> source_;
+    std::function<bool()> interruption_;
 };
 
 }  // namespace beatpad::testing

@@ -89,13 +89,24 @@ TEST_P(BadSpriteSettings, AreReportedAndTheDefaultsKept) {
     ASSERT_NE(odd, nullptr) << "the picture itself is fine";
     EXPECT_EQ(odd->pixelsPerUnit, 100.0f);
     EXPECT_EQ(odd->pivot, glm::vec2(0.5f, 0.5f));
-    ASSERT_TRUE(oneErrorNaming("odd.png.json")) << ::testing::PrintToString(errors());
-    EXPECT_NE(errors()[0].find(GetParam().message), std::string::npos) << errors()[0];
+    // The sprite draws, at the defaults: a warning, not an error.
+    EXPECT_TRUE(errors().empty()) << ::testing::PrintToString(errors());
+    std::vector<std::string> warnings = log.texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("odd.png.json: "), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(GetParam().message), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("json.exception"), std::string::npos) << warnings[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AssetStore, BadSpriteSettings,
     ::testing::Values(BadSettings{"NotJson", "{pixelsPerUnit", "parse error"},
+                      BadSettings{"KeyTwice", R"({"pixelsPerUnit": 50, "pixelsPerUnit": 60})",
+                                  "/pixelsPerUnit: the key \"pixelsPerUnit\" is given twice"},
+                      BadSettings{"DeeplyNested", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                                  "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                                  "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+                                  "nested deeper than 128 levels"},
                       BadSettings{"NotAnObject", "[1, 2]", "expected an object"},
                       BadSettings{"ZeroScale", R"({"pixelsPerUnit": 0})", "/pixelsPerUnit"},
                       BadSettings{"TextScale", R"({"pixelsPerUnit": "big"})", "/pixelsPerUnit"},

@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(AudioOutput, LoudnessTest,
                                            Loudness{"HalfMaster", 0.5f, 1.0f, 1, 0.125f},
                                            Loudness{"MasterMuted", 0.0f, 1.0f, 1, 0.0f},
                                            Loudness{"ClipMuted", 1.0f, 0.0f, 1, 0.0f},
-                                           Loudness{"TwoAtOnceAddUp", 1.0f, 1.0f, 2, 0.5f}),
+                                           Loudness{"TwoAtOnceAddUp", 1.0f, 1.0f, 2, 0.5f},
+                                           // Eight at once would be twice full scale.
+                                           Loudness{"EightAtOnceHeldUnderTheCeiling", 1.0f, 1.0f,
+                                                    8, 0.891f}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(AudioFixture, OverlappingPlaysDoNotCutEachOther) {

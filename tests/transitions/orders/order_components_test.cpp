@@ -13,7 +13,9 @@
 #include "platform/world.h"
 #include "support/captured_log.h"
 #include "transitions/orders/cell_group_list.h"
+#include "transitions/orders/lines_groups.h"
 #include "transitions/orders/order_catalogue.h"
+#include "transitions/orders/order_component.h"
 #include "transitions/transition_block.h"
 #include "transitions/transition_order_base.h"
 
@@ -108,6 +110,24 @@ TEST_F(OrderComponents, QueueTheBlocksOfTheCellsTheirGeometryListsAndKeepWhatWas
             EXPECT_EQ(kind.valuesOf(order), resolved);
         }
     }
+}
+
+TEST_F(OrderComponents, OneWithoutAClassOfItsOwnQueuesWhatItsGeometryListsFromItsFields) {
+    ObjectRef orderTemplate = world.createObject("Order");
+    auto& plain = orderTemplate->addComponent<OrderComponent<LinesOptions, linesGroups>>();
+    plain._startCorner = StartCorner::BottomRight;
+    plain._direction = LineDirection::Vertical;
+    ObjectRef grid = world.clone(*orderTemplate, glm::vec3(0.0f));
+    auto& order = *grid->getComponent<TransitionOrderBase>();
+    order.Setup(6, 4, 1.0f, TransitionType::Out, *blockTemplate, *camera);
+
+    LinesOptions options;
+    options._startCorner = StartCorner::BottomRight;
+    options._direction = LineDirection::Vertical;
+    CellGroupList expected;
+    linesGroups({6, 4}, options, sharedSource, expected);
+    EXPECT_EQ(queuedCells(order), expected.groups());
+    EXPECT_EQ(expected.groups().size(), 24u);
 }
 
 TEST_F(OrderComponents, SayWhenTheirGeometryListsNothing) {

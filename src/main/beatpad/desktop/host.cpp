@@ -14,7 +14,7 @@ bool hostHasDisplay() {
     return false;
 }
 
-void offerToHost(World&, const SdlVideo&) {}
+void offerToHost(World&, const BackEnd&) {}
 
 void runFrameLoop(const FrameLoop& loop) {
     while (loop.frame()) {

@@ -1,10 +1,9 @@
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <optional>
 
 #include "main/beatpad/host.h"
-#include "platform/sdl/sdl_video.h"
+#include "platform/back_end.h"
 #include "platform/ui/pointer_target.h"
 #include "platform/world.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 struct Offered {
     World* world = nullptr;
-    const SdlVideo* video = nullptr;
+    const BackEnd* backEnd = nullptr;
 };
 
 Offered& offered() {
@@ -23,8 +22,8 @@ Offered& offered() {
 
 }  // namespace
 
-void offerToHost(World& world, const SdlVideo& video) {
-    offered() = {&world, &video};
+void offerToHost(World& world, const BackEnd& backEnd) {
+    offered() = {&world, &backEnd};
 }
 
 }  // namespace beatpad
@@ -45,19 +44,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int beatpad_point_of(const char* name, float* at
     if (!inView) {
         return 0;
     }
-    // View pixels are the renderer's output pixels, offset by the layout; the
-    // window's size is the canvas's size in CSS pixels.
-    const beatpad::SdlVideo& video = *offered.video;
-    glm::ivec2 window;
-    glm::ivec2 output;
-    SDL_GetWindowSize(video.window(), &window.x, &window.y);
-    SDL_GetRendererOutputSize(video.renderer(), &output.x, &output.y);
-    if (output.x <= 0 || output.y <= 0) {
+    std::optional<glm::vec2> onPage = offered.backEnd->hostPointOf(*inView);
+    if (!onPage) {
         return 0;
     }
-    glm::vec2 onPage =
-        (glm::vec2(video.layout().origin) + *inView) * glm::vec2(window) / glm::vec2(output);
-    at[0] = onPage.x;
-    at[1] = onPage.y;
+    at[0] = onPage->x;
+    at[1] = onPage->y;
     return 1;
 }

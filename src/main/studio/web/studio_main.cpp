@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "main/beatpad/app_project.h"
 #include "main/studio/studio_app.h"
 #include "platform/log.h"
 #include "platform/scene_data/project_settings.h"
@@ -44,7 +45,7 @@ void runFrame() {
 
 int main() {
     try {
-        beatpad::ProjectSettings project = beatpad::loadProjectSettings(kAssets);
+        beatpad::ProjectSettings project = beatpad::loadAppProject(kAssets).settings;
         studio() = std::make_unique<beatpad::StudioApp>(kAssets, std::move(project));
     } catch (const std::exception& e) {
         beatpad::log::error(std::string("the studio cannot start: ") + e.what());

@@ -1,4 +1,4 @@
-#include "main/beatpad/frame_clock.h"
+#include "platform/sdl/sdl_frame_clock.h"
 
 #include <SDL.h>
 
@@ -8,17 +8,17 @@
 
 namespace beatpad {
 
-FrameClock::FrameClock()
+SdlFrameClock::SdlFrameClock()
     : frequency_(SDL_GetPerformanceFrequency()), last_(SDL_GetPerformanceCounter()) {}
 
-double FrameClock::lap() {
+double SdlFrameClock::lap() {
     std::uint64_t now = SDL_GetPerformanceCounter();
     double seconds = static_cast<double>(now - last_) / static_cast<double>(frequency_);
     last_ = now;
     return seconds;
 }
 
-void FrameClock::waitForNextFrame(SdlEventPump& pump, double periodSeconds) const {
+void SdlFrameClock::waitForNextFrame(SdlEventPump& pump, double periodSeconds) const {
     auto period = static_cast<std::uint64_t>(periodSeconds * static_cast<double>(frequency_));
     std::uint64_t due = last_ + period;
     for (;;) {

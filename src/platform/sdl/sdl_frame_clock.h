@@ -8,9 +8,9 @@ class SdlEventPump;
 
 // Real time for the window's frames, from SDL's performance counter, and the
 // wait that paces them to the display when presenting does not.
-class FrameClock {
+class SdlFrameClock {
   public:
-    FrameClock();
+    SdlFrameClock();
     // Seconds since the previous call (or since the clock was made).
     double lap();
     // Waits until a frame period has passed since the last lap, handing the
