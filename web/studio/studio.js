@@ -17,6 +17,7 @@
   let stage = { mode: "cover-hold-uncover", hold: 0.5, seed: 1, scene: "scenes/menu.json" };
   let selectedCurve = curveNames[0];
   let selectedKey = -1;
+  let rendering = false;
 
   // --- the engine's calls
   function call(name, types, args) {
@@ -55,6 +56,11 @@
   // Shows a design; the engine refuses what it cannot take, and then the
   // previous design stays, on the stage and in the controls.
   function tryDesign(next, nextStage) {
+    if (rendering) {
+      // A focused control taken away while the controls are redrawn fires
+      // its change again; the design already holds that value.
+      return false;
+    }
     const before = engineState();
     const answer = engineJson("studio_apply", ["string", "string"],
       [JSON.stringify(next), JSON.stringify(nextStage || stage)]);
@@ -513,10 +519,15 @@
   }
 
   function renderControls() {
-    renderOrder();
-    renderTransitioner();
-    renderBlock();
-    renderStage();
+    rendering = true;
+    try {
+      renderOrder();
+      renderTransitioner();
+      renderBlock();
+      renderStage();
+    } finally {
+      rendering = false;
+    }
   }
 
   // --- stage settings and transport
