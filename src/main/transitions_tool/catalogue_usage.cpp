@@ -47,8 +47,15 @@ std::string wrapped(std::string_view first, std::string_view text, std::size_t i
 std::string orderNamesUsage() {
     std::string names;
     for (const OrderKind& kind : orderCatalogue()) {
-        names += (names.empty() ? "" : " ") + std::string(kind.name) +
-                 (&kind == &orderCatalogue().back() ? "" : ",");
+        // Appended piece by piece: GCC 12 at -O3 takes a literal + a temporary
+        // string for an overlapping copy (-Wrestrict) and stops the build.
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += kind.name;
+        if (&kind != &orderCatalogue().back()) {
+            names += ',';
+        }
     }
     return wrapped("  NAME:", names, 8);
 }

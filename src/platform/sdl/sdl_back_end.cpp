@@ -82,10 +82,17 @@ namespace {
 void ignoreUnlessAbsolute(const char* variable) {
     const char* value = std::getenv(variable);
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
-        log::warning(std::string(variable) + " is " +
-                     (*value == '\0' ? std::string("empty")
-                                     : "'" + cutLongWords(value) + "', not an absolute path") +
-                     ": taken as unset");
+        // Appended piece by piece: GCC 12 at -O3 takes "'" + a temporary string
+        // for an overlapping copy (-Wrestrict) and stops the release build.
+        std::string message = std::string(variable) + " is ";
+        if (*value == '\0') {
+            message += "empty";
+        } else {
+            message += '\'';
+            message += cutLongWords(value);
+            message += "', not an absolute path";
+        }
+        log::warning(message + ": taken as unset");
         ::unsetenv(variable);
     }
 }
