@@ -300,15 +300,20 @@ for (const { name, options } of viewports) {
               const start = performance.now();
               input.value = String(t);
               input.dispatchEvent(new Event("change"));
+              // The page's own work, then the wait for the frame that shows it.
+              const handled = performance.now() - start;
               const wait = () => {
                 const s = JSON.parse(Module.ccall("studio_state", "string", [], []));
-                if (s.drawn > drawnBefore) resolve(performance.now() - start);
+                if (s.drawn > drawnBefore) resolve({ handled, drawn: performance.now() - start, duration: s.duration });
                 else requestAnimationFrame(wait);
               };
               requestAnimationFrame(wait);
             }), time));
           }
-          figures[`input-to-frame-ms-width-${width}`] = samples;
+          figures[`input-to-frame-ms-width-${width}`] = samples.map(({ handled, drawn }) => ({ handled, drawn }));
+          // Each drawn frame was of the changed design: the length follows the time.
+          const lengths = samples.map((sample) => sample.duration);
+          assert.ok(lengths[1] > lengths[0] && lengths[2] < lengths[1], JSON.stringify(lengths));
         }
         const scrubs = await page.evaluate(() => {
           const times = [];
@@ -317,12 +322,15 @@ for (const { name, options } of viewports) {
             const start = performance.now();
             Module.ccall("studio_transport", null, ["string", "number"], ["frame", f]);
             Module.ccall("studio_draw", null, [], []);
-            times.push(performance.now() - start);
+            const ms = performance.now() - start;
+            times.push({ ms, asked: f, shown: JSON.parse(Module.ccall("studio_state", "string", [], [])).frame });
           }
           return times;
         });
-        figures["scrub-ms-width-60"] = scrubs;
-        assert.equal(scrubs.length, 5);
+        figures["scrub-ms-width-60"] = scrubs.map((scrub) => scrub.ms);
+        for (const scrub of scrubs) {
+          assert.equal(scrub.shown, scrub.asked, "the scrub reached its frame");
+        }
       });
 
       test("works offline after a visit", async () => {
