@@ -10,7 +10,10 @@ endif()
 # The fuzz targets are optimised a little: a run of the app's frames at -O0
 # takes a fifth of a second, and the fuzzer wants thousands of runs.
 if(BEATPAD_FUZZ)
+  # Clang 14 cannot assemble a coroutine with both its coverage counters and
+  # the check of calls through function pointers ("function"), so the fuzz
+  # builds go without that one check.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
-                      -fno-omit-frame-pointer -O1)
+                      -fno-sanitize=function -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

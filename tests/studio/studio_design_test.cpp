@@ -2,14 +2,19 @@
 // studio cannot take is refused with a message that names the place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "main/beatpad/component_types.h"
 #include "main/studio/studio_design.h"
 #include "main/studio/studio_metadata.h"
 #include "platform/scene_data/component_registry.h"
+#include "transitions/orders/order_catalogue.h"
 
 namespace beatpad {
 namespace {
@@ -185,13 +190,26 @@ TEST(StudioDesign, InRangeIsTaken) {
 
 TEST(StudioMetadata, ListsEveryOrderWithItsOptionsAndTheFieldsADesignSets) {
     const json metadata = studioMetadata(registry());
-    ASSERT_EQ(metadata["orders"].size(), 9u);
-    const json& lines = metadata["orders"][4];
+    const json& orders = metadata["orders"];
+    ASSERT_EQ(orders.size(), orderCatalogue().size());
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        EXPECT_EQ(orders[i]["name"], orderCatalogue()[i].name);
+        EXPECT_EQ(orders[i]["component"], orderCatalogue()[i].componentName);
+    }
+    const auto named = [&](std::string_view name) {
+        const auto order = std::find_if(orders.begin(), orders.end(),
+                                        [&](const json& o) { return o["name"] == name; });
+        if (order == orders.end()) {
+            throw std::logic_error("no order " + std::string(name));
+        }
+        return *order;
+    };
+    const json lines = named("lines");
     EXPECT_EQ(lines["component"], "TransitionOrderLines");
     ASSERT_EQ(lines["options"].size(), 2u);
     EXPECT_EQ(lines["options"][0]["values"],
               json({"TopLeft", "TopRight", "BottomLeft", "BottomRight", "Random"}));
-    const json& random = metadata["orders"][5];
+    const json random = named("random");
     EXPECT_EQ(random["options"][0]["values"], json::array());
     EXPECT_EQ(random["options"][0]["minimum"], 1.0);
 

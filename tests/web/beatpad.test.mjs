@@ -516,6 +516,8 @@ async function openTab(within) {
   tab.cdp = await within.newCDPSession(tab.page);
   await tab.page.goto(`${server.url}?trace`);
   await waitForTrace(/^\d+ scene-loaded 0 Menu$/, 0, tab.trace);
+  // Until the menu's own uncovering is over, its blocks lie over the buttons.
+  await waitForTrace(/^\d+ grid-destroyed$/, 0, tab.trace);
   await waitForPoint("Choose 1", tab.cdp);
   return tab;
 }

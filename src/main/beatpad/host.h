@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace beatpad {
 
@@ -27,6 +28,12 @@ struct FrameLoop {
     // hiding the page): keeps what must outlive the run.
     std::function<void()> keepState;
 };
+
+// Where runFrameLoop never returns (a browser), what the frames run on must
+// outlive the calls that started the loop: leaving their frames may destroy
+// what they hold. The host then keeps owner to the end of the page; where the
+// loop returns, the caller's own ownership is enough and nothing is kept.
+void keepForFrameLoop(std::shared_ptr<void> owner);
 
 // Runs frames until the app quits. On the desktop it returns then. In a
 // browser frames run on the page's display callback, which never waits, and

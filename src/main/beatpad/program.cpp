@@ -89,16 +89,18 @@ int runProgram(const ProgramOptions& options) {
             .assetsRoot = *assets,
             .sprites = {project.settings.pixelsPerUnit, {0.5f, 0.5f}},
             .renderer = {project.settings.fontPath, project.settings.windowHeight}};
-        auto backEnd = std::make_unique<SdlBackEnd>(std::move(screen), backEndSettings);
+        auto backEnd = std::make_shared<SdlBackEnd>(std::move(screen), backEndSettings);
         if (!backEnd->fontReady()) {
             return 1;
         }
-        auto run = std::make_unique<ProgramRun>(
+        auto run = std::make_shared<ProgramRun>(
             options, *assets, std::move(project.settings),
             withEnvironmentGameId(std::move(project.advertising)), *backEnd);
         if (!run->startRecording()) {
             return 1;
         }
+        keepForFrameLoop(backEnd);
+        keepForFrameLoop(run);
         if (!run->loadFirstScene()) {
             log::error("the first scene of the build list could not be loaded");
             return 1;

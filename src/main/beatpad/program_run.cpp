@@ -100,18 +100,17 @@ bool ProgramRun::quitRequested() const {
     return backEnd_.quitRequested() || hangup_.received();
 }
 
-// What the loop uses is on the heap: in a browser runFrameLoop does not
-// return and the stack below main is reused.
+// What the loop uses is this run's: in a browser runFrameLoop does not
+// return and the stack it was called from is gone.
 int ProgramRun::runInteractive() {
-    std::unique_ptr<TapLatencyProbe> probe;
     if (options_.measureLatencyTaps > 0) {
         if (TapDevice* device = backEnd_.tapDevice()) {
-            probe =
+            probe_ =
                 std::make_unique<TapLatencyProbe>(options_.measureLatencyTaps, backEnd_, *device);
         }
     }
     backEnd_.lap();
-    runFrameLoop({[this, probe = probe.get()] {
+    runFrameLoop({[this, probe = probe_.get()] {
                       world_.runFrame(backEnd_.lap());
                       if (probe != nullptr) {
                           probe->afterFrame(world_);

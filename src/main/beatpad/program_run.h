@@ -21,6 +21,7 @@ namespace beatpad {
 class BackEnd;
 class ScriptedInput;
 class SimulatedAdvertising;
+class TapLatencyProbe;
 class TrackedPreferencesStore;
 class TracedPreferencesStore;
 
@@ -75,7 +76,7 @@ class ProgramRun : private FrameHooks {
     SpriteRef spriteIfShipped(const char* path);
     void useAdvertising();
 
-    const ProgramOptions& options_;
+    const ProgramOptions options_;
     HangupSignal hangup_;
     TraceOutput trace_;
     std::filesystem::path assetsRoot_;
@@ -90,6 +91,7 @@ class ProgramRun : private FrameHooks {
     std::unique_ptr<TracedPreferencesStore> tracedPreferences_;
     std::unique_ptr<SimulatedAdvertising> advertising_;
     ScriptedInput* scripted_ = nullptr;
+    std::unique_ptr<TapLatencyProbe> probe_;
 };
 
 }  // namespace beatpad

@@ -77,18 +77,18 @@ std::string orderOptionsHelp() {
     return text;
 }
 
-std::string IntegerRange::text() const {
+std::string IntegerSetting::rangeText() const {
     return std::to_string(minimum) + " to " + std::to_string(maximum);
 }
 
-IntegerRange widthInBlocksRange() {
+IntegerSetting widthInBlocksSetting() {
     ComponentRegistry registry;
     registerTransitionComponents(registry);
     for (const auto& field : registry.find("Transitioner")->fields) {
         const FieldInfo& info = field->info;
         if (info.name == "_widthOfTransitionInBlocks" && info.minimum && info.maximum) {
             return {static_cast<std::int32_t>(*info.minimum),
-                    static_cast<std::int32_t>(*info.maximum)};
+                    static_cast<std::int32_t>(*info.maximum), std::stoi(info.defaultValue)};
         }
     }
     throw std::logic_error("the registry bounds no _widthOfTransitionInBlocks");

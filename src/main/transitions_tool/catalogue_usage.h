@@ -24,17 +24,19 @@ std::string orderNamesUsage();
 // gives them.
 std::string orderOptionsHelp();
 
-// A Transitioner's integer setting as the component registry bounds it.
-struct IntegerRange {
+// A Transitioner's integer setting as the component registry bounds it and
+// a new Transitioner holds it.
+struct IntegerSetting {
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
+    std::int32_t defaultValue = 0;
 
     bool contains(std::int32_t value) const { return value >= minimum && value <= maximum; }
     // "1 to 60"
-    std::string text() const;
+    std::string rangeText() const;
 };
 
-// The range of _widthOfTransitionInBlocks.
-IntegerRange widthInBlocksRange();
+// _widthOfTransitionInBlocks.
+IntegerSetting widthInBlocksSetting();
 
 }  // namespace beatpad

@@ -37,7 +37,7 @@ std::string usage() {
            "     perspective camera)\n"
            "  A: aspect ratio, width / height, from 0.1 to 10\n"
            "  N: width in blocks, from " +
-           widthInBlocksRange().text() +
+           widthInBlocksSetting().rangeText() +
            "\n"
            "  DEG: vertical field of view in degrees, above 0 and below 180\n"
            "  D: near clip plane, above 0 and at most 100000\n";
@@ -59,8 +59,8 @@ void check(const CameraArguments& a, bool fovGiven, bool nearGiven) {
     if (!(a.aspect >= 0.1f && a.aspect <= 10.0f)) {
         throw UsageError("--aspect must lie from 0.1 to 10");
     }
-    if (const IntegerRange range = widthInBlocksRange(); !range.contains(a.width)) {
-        throw UsageError("--width must lie from " + range.text());
+    if (const IntegerSetting width = widthInBlocksSetting(); !width.contains(a.width)) {
+        throw UsageError("--width must lie from " + width.rangeText());
     }
     if (a.perspective != fovGiven || a.perspective != nearGiven) {
         throw UsageError("--perspective goes with both --fov and --near");

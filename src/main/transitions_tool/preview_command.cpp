@@ -50,8 +50,9 @@ std::string usage() {
                          "[--fps N | --at P]", "[--seed N]", "--out FILE"},
                         11) +
            orderNamesUsage() + "  V as for the order command; --width-in-blocks from " +
-           widthInBlocksRange().text() +
-           ", 9 unless given.\n"
+           widthInBlocksSetting().rangeText() + ", " +
+           std::to_string(widthInBlocksSetting().defaultValue) +
+           " unless given.\n"
            "  The view is W x H pixels (2 to 4096 each, 270x480 unless given); the\n"
            "  camera's aspect is W / H. NAME plays over four pads under an orthographic\n"
            "  camera of size 5; --scene plays the Transitioner of a scene file (the one\n"
@@ -182,9 +183,9 @@ int runPreviewCommand(int argc, char** argv) {
     app.add_option("--assets", assets, "the assets folder of the scene");
     app.add_option("--type", type, "In uncovers the screen, Out covers it");
     app.add_option("--size", size, "view size in pixels, WxH");
-    const IntegerRange widthRange = widthInBlocksRange();
+    const IntegerSetting width = widthInBlocksSetting();
     app.add_option("--width-in-blocks", widthInBlocks,
-                   "blocks across the view (" + widthRange.text() + ")");
+                   "blocks across the view (" + width.rangeText() + ")");
     app.add_option("--fps", framesPerSecond, "frames per second (1 to 100)");
     app.add_option("--at", at, "one frame at this point of the transition (0 to 1), as a PNG");
     addSeedOption(app, seed);
@@ -193,8 +194,8 @@ int runPreviewCommand(int argc, char** argv) {
     return parseAndRun(app, argc, argv, usage(), [&] {
         const TransitionType transitionType = parseType(type);
         const glm::ivec2 viewSize = parseSize(size);
-        if (widthInBlocks && !widthRange.contains(*widthInBlocks)) {
-            throw UsageError("--width-in-blocks must be from " + widthRange.text());
+        if (widthInBlocks && !width.contains(*widthInBlocks)) {
+            throw UsageError("--width-in-blocks must be from " + width.rangeText());
         }
         if (framesPerSecond && (*framesPerSecond < 1 || *framesPerSecond > 100)) {
             throw UsageError("--fps must be from 1 to 100");
@@ -256,13 +257,14 @@ int runPreviewCommand(int argc, char** argv) {
         }
         SdlRenderer renderer(video, textures);
         if (single != nullptr) {
-            OrderStage stage(*single, singleOptions, transitionType, widthInBlocks.value_or(9),
-                             viewSize);
+            OrderStage stage(*single, singleOptions, transitionType,
+                             widthInBlocks.value_or(width.defaultValue), viewSize);
             printResolved(
                 play(stage.world(), stage.transitioner(), playback, video, renderer, out));
             return 0;
         }
-        previewAll(transitionType, widthInBlocks.value_or(9), playback, video, renderer, out);
+        previewAll(transitionType, widthInBlocks.value_or(width.defaultValue), playback, video,
+                   renderer, out);
         return 0;
     });
 }

@@ -82,17 +82,13 @@ namespace {
 void ignoreUnlessAbsolute(const char* variable) {
     const char* value = std::getenv(variable);
     if (value != nullptr && !std::filesystem::path(value).is_absolute()) {
-        // Appended piece by piece: GCC 12 at -O3 takes "'" + a temporary string
-        // for an overlapping copy (-Wrestrict) and stops the release build.
-        std::string message = std::string(variable) + " is ";
-        if (*value == '\0') {
-            message += "empty";
-        } else {
-            message += '\'';
-            message += cutLongWords(value);
-            message += "', not an absolute path";
+        std::string what = "empty";
+        if (*value != '\0') {
+            what = "'";
+            what += cutLongWords(value);
+            what += "', not an absolute path";
         }
-        log::warning(message + ": taken as unset");
+        log::warning(std::string(variable) + " is " + what + ": taken as unset");
         ::unsetenv(variable);
     }
 }

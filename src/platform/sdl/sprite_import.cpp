@@ -74,8 +74,14 @@ SDL_Surface* loadSpritePixels(const std::filesystem::path& png, std::string& err
         error = std::move(*problem);
         return nullptr;
     }
-    SDL_Surface* pixels =
-        IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes, static_cast<int>(file.text.size())));
+    SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(file.text.size()));
+    if (source == nullptr) {
+        error = std::string("could not be read: ") + SDL_GetError();
+        return nullptr;
+    }
+    // The PNG loader leaves its source open.
+    SDL_Surface* pixels = IMG_LoadPNG_RW(source);
+    SDL_RWclose(source);
     if (pixels == nullptr) {
         error = std::string("not a PNG file that can be decoded: ") + IMG_GetError();
     }

@@ -1,5 +1,8 @@
 #include <emscripten.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/file_operations.h"
 #include "platform/posix/posix_file_operations.h"
 
@@ -46,9 +49,17 @@ class PageFileOperations final : public FileOperations {
                            const std::filesystem::path& to) override {
         return files_.rename(from, to);
     }
+    // The page's file system has no hard links, and nothing but this thread
+    // changes it (another tab has a copy of its own), so a look before the
+    // rename cannot be overtaken.
     std::error_code renameWithoutReplacing(const std::filesystem::path& from,
                                            const std::filesystem::path& to) override {
-        return files_.renameWithoutReplacing(from, to);
+        std::error_code error;
+        const std::filesystem::file_status there = std::filesystem::symlink_status(to, error);
+        if (there.type() == std::filesystem::file_type::not_found) {
+            return files_.rename(from, to);
+        }
+        return error ? error : std::make_error_code(std::errc::file_exists);
     }
     std::error_code flushFolder(const std::filesystem::path& folder) override {
         std::error_code error = files_.flushFolder(folder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "transitions/orders/corner_sides.h"
 #include "transitions/orders/option_randomizer.h"
 
 namespace beatpad {
@@ -36,24 +37,20 @@ void cornerWipeGroups(GridSize size, CornerWipeOptions& options, const RandomDra
     if (size.empty()) {
         return;
     }
-    // Column + row is constant along the diagonals of these corners, column
-    // - row along the others'.
-    const StartCorner corner = options._transitionStartCorner;
-    const bool antiDiagonals = corner == StartCorner::TopRight || corner == StartCorner::BottomLeft;
-    const std::int64_t span = std::int64_t{size.columns} + size.rows;
-    switch (corner) {
-        case StartCorner::TopLeft:
-            listDiagonals(size, antiDiagonals, -span, span, 1, sink);
-            break;
-        case StartCorner::TopRight:
-            listDiagonals(size, antiDiagonals, span, -1, -1, sink);
-            break;
-        case StartCorner::BottomLeft:
-            listDiagonals(size, antiDiagonals, 0, span, 1, sink);
-            break;
-        default:
-            listDiagonals(size, antiDiagonals, span, -span, -1, sink);
-            break;
+    // Numbers that are none of the corners wipe from the bottom right.
+    const CornerSides sides =
+        sidesOf(options._transitionStartCorner).value_or(CornerSides{.top = false, .right = true});
+    // Column + row is constant along the diagonals of the top right and the
+    // bottom left, column - row along the others'; the diagonals of the left
+    // corners are walked from the lowest such sum or difference up.
+    const bool antiDiagonals = sides.top == sides.right;
+    const std::int64_t lowest = antiDiagonals ? 0 : 1 - std::int64_t{size.rows};
+    const std::int64_t highest =
+        antiDiagonals ? std::int64_t{size.columns} + size.rows - 2 : size.columns - 1;
+    if (sides.right) {
+        listDiagonals(size, antiDiagonals, highest, lowest - 1, -1, sink);
+    } else {
+        listDiagonals(size, antiDiagonals, lowest, highest + 1, 1, sink);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "transitions/orders/lines_groups.h"
 
+#include <optional>
+
 #include "platform/log.h"
+#include "transitions/orders/corner_sides.h"
 #include "transitions/orders/option_randomizer.h"
 
 namespace beatpad {
@@ -10,25 +13,13 @@ void linesGroups(GridSize size, LinesOptions& options, const RandomDraw& draw,
     OptionRandomizer::ResolveRandom(options._startCorner, draw);
     OptionRandomizer::ResolveRandom(options._direction, draw);
 
-    bool fromTop = false;
-    bool fromRight = false;
-    switch (options._startCorner) {
-        case StartCorner::TopLeft:
-            fromTop = true;
-            break;
-        case StartCorner::TopRight:
-            fromTop = true;
-            fromRight = true;
-            break;
-        case StartCorner::BottomLeft:
-            break;
-        case StartCorner::BottomRight:
-            fromRight = true;
-            break;
-        default:
-            log::info("Unknown start corner for this transition");
-            return;
+    const std::optional<CornerSides> corner = sidesOf(options._startCorner);
+    if (!corner) {
+        log::info("Unknown start corner for this transition");
+        return;
     }
+    const bool fromTop = corner->top;
+    const bool fromRight = corner->right;
     // Rows and columns counted from the start corner.
     const auto list = [&](std::int32_t r, std::int32_t c) {
         sink.add({fromTop ? size.rows - 1 - r : r, fromRight ? size.columns - 1 - c : c});

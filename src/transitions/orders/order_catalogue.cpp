@@ -8,6 +8,19 @@
 #include "platform/scene_object.h"
 #include "platform/world.h"
 #include "transitions/orders/option_enum_names.h"
+// The orders' geometry. These includes are the build's list of the orders:
+// each one's NAME_groups.cpp and its test, NAME_test.cpp, are built because
+// it is included here.
+#include "transitions/orders/all_at_once_groups.h"
+#include "transitions/orders/checker_board_groups.h"
+#include "transitions/orders/corner_wipe_groups.h"
+#include "transitions/orders/diamond_groups.h"
+#include "transitions/orders/lines_groups.h"
+#include "transitions/orders/random_groups.h"
+#include "transitions/orders/side_wipe_groups.h"
+#include "transitions/orders/spiral_groups.h"
+#include "transitions/orders/teeth_groups.h"
+// Their components.
 #include "transitions/orders/transition_order_all_at_once.h"
 #include "transitions/orders/transition_order_checker_board.h"
 #include "transitions/orders/transition_order_corner_wipe.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "transitions/orders/corner_sides.h"
 #include "transitions/orders/option_randomizer.h"
 
 namespace beatpad {
@@ -13,30 +14,16 @@ class SpiralWalk {
   public:
     SpiralWalk(GridSize size, bool clockwise, StartCorner corner)
         : size_(size), clockwise_(clockwise), visited_(size.cellCount()) {
-        const auto start = [&](std::int32_t x, std::int32_t y, std::int32_t clockwiseX,
-                               std::int32_t clockwiseY, std::int32_t counterX,
-                               std::int32_t counterY) {
-            x_ = x;
-            y_ = y;
-            dx_ = clockwise ? clockwiseX : counterX;
-            dy_ = clockwise ? clockwiseY : counterY;
-        };
-        const std::int32_t right = size.columns - 1;
-        const std::int32_t top = size.rows - 1;
-        switch (corner) {
-            case StartCorner::TopLeft:
-                start(0, top, 1, 0, 0, -1);
-                break;
-            case StartCorner::TopRight:
-                start(right, top, 0, -1, -1, 0);
-                break;
-            case StartCorner::BottomLeft:
-                start(0, 0, 0, 1, 1, 0);
-                break;
-            default:
-                start(right, 0, -1, 0, 0, 1);
-                break;
-        }
+        // Numbers that are none of the corners start at the bottom right.
+        const CornerSides sides =
+            sidesOf(corner).value_or(CornerSides{.top = false, .right = true});
+        x_ = sides.right ? size.columns - 1 : 0;
+        y_ = sides.top ? size.rows - 1 : 0;
+        // From the top left and the bottom right a clockwise walk runs along
+        // the edge row, from the other two corners along the edge column.
+        const bool alongRow = clockwise == (sides.top != sides.right);
+        dx_ = alongRow ? (sides.right ? -1 : 1) : 0;
+        dy_ = alongRow ? 0 : (sides.top ? -1 : 1);
         visit(x_, y_);
     }
 

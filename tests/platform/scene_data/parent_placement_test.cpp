@@ -33,7 +33,8 @@ std::string outline(const SceneObject& object) {
     std::string text = object.name();
     const auto& children = object.transform().children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        text += (i == 0 ? "(" : " ") + outline(children[i]->object());
+        text += i == 0 ? "(" : " ";
+        text += outline(children[i]->object());
     }
     return children.empty() ? text : text + ")";
 }

@@ -16,6 +16,8 @@ bool hostHasDisplay() {
 
 void offerToHost(World&, const BackEnd&) {}
 
+void keepForFrameLoop(std::shared_ptr<void>) {}
+
 void runFrameLoop(const FrameLoop& loop) {
     while (loop.frame()) {
         loop.pace();

@@ -3,6 +3,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <utility>
+#include <vector>
+
 namespace beatpad {
 namespace {
 
@@ -27,12 +30,19 @@ bool hostHasDisplay() {
     return true;
 }
 
+void keepForFrameLoop(std::shared_ptr<void> owner) {
+    static std::vector<std::shared_ptr<void>> kept;
+    kept.push_back(std::move(owner));
+}
+
 void runFrameLoop(const FrameLoop& loop) {
     static FrameLoop running;
     running = loop;
     emscripten_set_visibilitychange_callback(&running, EM_FALSE, pageVisibilityChanged);
-    // A rate of 0 runs on the browser's display callback; simulating an
-    // endless loop leaves the caller's frame as it is.
+    // A rate of 0 runs on the browser's display callback. Simulating an
+    // endless loop unwinds the callers' frames, and with WebAssembly's own
+    // exceptions their destructors run: what the frames use is kept by
+    // keepForFrameLoop.
     emscripten_set_main_loop_arg(runOneFrame, &running, 0, EM_TRUE);
 }
 
