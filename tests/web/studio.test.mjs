@@ -32,10 +32,7 @@ const tolerance = { far: 64, mean: 6, farShare: 0.08 };
 function transitionsTool() {
   const candidates = [
     process.env.BEATPAD_TRANSITIONS,
-    ...["release", "debug"].flatMap((preset) => [
-      path.join(repo, "build", preset, "bin/beatpad-transitions"),
-      path.join(repo, "build", preset, "src/main/transitions_tool/beatpad-transitions"),
-    ]),
+    ...["release", "debug"].map((preset) => path.join(repo, "build", preset, "bin/beatpad-transitions")),
   ];
   const found = candidates.find((c) => c && fs.existsSync(c));
   if (!found) {
