@@ -6,7 +6,7 @@
 // works offline. Figures (latency, scrub time) go to studio-figures.json in
 // the output folder.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -41,12 +41,15 @@ function transitionsTool() {
   return found;
 }
 
+// The tool's frame, and the order's options as it says it drew them.
 function preview(scene, at, view, png) {
-  execFileSync(transitionsTool(), [
+  const run = spawnSync(transitionsTool(), [
     "preview", "--scene", scene, "--assets", path.join(repo, "assets"), "--type", "Out",
     "--at", String(at), "--seed", "1", "--size", `${view[0]}x${view[1]}`, "--out", png,
-  ], { stdio: ["ignore", "ignore", "pipe"] });
-  return readPng(png);
+  ], { encoding: "utf8" });
+  assert.equal(run.status, 0, run.stderr);
+  const resolved = /^resolved: (.*)$/m.exec(run.stderr);
+  return Object.assign(readPng(png), { resolved: resolved ? resolved[1] : "" });
 }
 
 const figures = {};
@@ -129,7 +132,7 @@ const orders = [
   { order: "TransitionOrderRandom", set: { "order/_blocksPerGroup": 4 } },
   { order: "TransitionOrderSideWipe", set: { "order/_startSide": "Right" } },
   { order: "TransitionOrderSpiral", set: { "order/_spiralDirection": "CounterClockwise" } },
-  { order: "TransitionOrderTeeth", set: { "order/_direction": "Vertical" } },
+  { order: "TransitionOrderTeeth", set: { "order/_direction": "Random" } },
 ];
 
 const viewports = [
@@ -203,6 +206,8 @@ for (const { name, options } of viewports) {
         writePng(path.join(out, `${name}-${order}-stage.png`), shown.size[0], shown.size[1], shown.rgb);
         const drawn = preview(file, 0.5, shown.size, path.join(out, `${name}-${order}.png`));
         assert.deepEqual([drawn.width, drawn.height], shown.size);
+        // What each option came out as, Random or not, is what the tool drew.
+        assert.equal(await page.locator("#order-drawn").textContent(), drawn.resolved ? "drawn: " + drawn.resolved : "");
         const d = difference(shown.rgb, drawn.rgb, tolerance.far);
         // The comparison can fail: a later frame of the same file is far off.
         const later = preview(file, 0.8, shown.size, path.join(out, `${name}-${order}-later.png`));

@@ -82,6 +82,7 @@
     transport("loop", document.getElementById("loop").checked ? 1 : 0);
     writeHash();
     renderControls();
+    showDrawnOptions();
     return true;
   }
 
@@ -530,6 +531,12 @@
     }
   }
 
+  // What each Random option came out as, so a drawn design can be kept.
+  function showDrawnOptions() {
+    const drawn = call("studio_resolved");
+    document.getElementById("order-drawn").textContent = drawn ? "drawn: " + drawn : "";
+  }
+
   // --- stage settings and transport
   function stageChange(key, value) {
     const next = Object.assign({}, stage);
@@ -626,6 +633,7 @@
     selectedKey = -1;
     writeHash();
     renderControls();
+    showDrawnOptions();
     return true;
   }
   function wireFiles() {
