@@ -63,14 +63,17 @@ struct AppRun {
 };
 
 // Runs the shipped app headless with --trace and a fixed seed, in a folder
-// of its own, with its preferences file there.
+// of its own, with its preferences file there; on the shipped assets unless
+// a test points `assets` elsewhere.
 class AppTest : public ProgramTest {
   protected:
+    fs::path assets = kShippedAssets;
+
     AppRun runApp(const std::string& script, std::vector<std::string> extra = {}) {
         std::vector<std::string> args{kProgram.string(),
                                       "--headless",
                                       "--assets",
-                                      kShippedAssets.string(),
+                                      assets.string(),
                                       "--prefs",
                                       prefs.string(),
                                       "--out",

@@ -17,6 +17,7 @@
   let stage = { mode: "cover-hold-uncover", hold: 0.5, seed: 1, scene: "scenes/menu.json" };
   let selectedCurve = curveNames[0];
   let selectedKey = -1;
+  let rendering = false;
 
   // --- the engine's calls
   function call(name, types, args) {
@@ -55,13 +56,19 @@
   // Shows a design; the engine refuses what it cannot take, and then the
   // previous design stays, on the stage and in the controls.
   function tryDesign(next, nextStage) {
+    if (rendering) {
+      // A focused control taken away while the controls are redrawn fires
+      // its change again; the design already holds that value.
+      return false;
+    }
     const before = engineState();
     const answer = engineJson("studio_apply", ["string", "string"],
       [JSON.stringify(next), JSON.stringify(nextStage || stage)]);
     clearProblems();
     if (!answer.ok) {
-      showProblem(answer.place, answer.message);
+      // The controls show the design kept, then the message beside them.
       renderControls();
+      showProblem(answer.place, answer.message);
       return false;
     }
     design = next;
@@ -75,6 +82,7 @@
     transport("loop", document.getElementById("loop").checked ? 1 : 0);
     writeHash();
     renderControls();
+    showDrawnOptions();
     return true;
   }
 
@@ -512,10 +520,21 @@
   }
 
   function renderControls() {
-    renderOrder();
-    renderTransitioner();
-    renderBlock();
-    renderStage();
+    rendering = true;
+    try {
+      renderOrder();
+      renderTransitioner();
+      renderBlock();
+      renderStage();
+    } finally {
+      rendering = false;
+    }
+  }
+
+  // What each Random option came out as, so a drawn design can be kept.
+  function showDrawnOptions() {
+    const drawn = call("studio_resolved");
+    document.getElementById("order-drawn").textContent = drawn ? "drawn: " + drawn : "";
   }
 
   // --- stage settings and transport
@@ -614,6 +633,7 @@
     selectedKey = -1;
     writeHash();
     renderControls();
+    showDrawnOptions();
     return true;
   }
   function wireFiles() {
@@ -677,6 +697,8 @@
   function start() {
     metadata = engineJson("studio_metadata");
     metadata.sprites = shippedSprites();
+    // Read before the shipped design is shown, which writes the address.
+    const saved = readHash();
     const menu = FS.readFile("/assets/scenes/menu.json", { encoding: "utf8" });
     if (!importText(menu, "scenes/menu.json")) {
       statusLine.textContent = "the shipped menu could not be read";
@@ -685,7 +707,6 @@
     shippedDesign = copyOf(design);
     wireStage();
     wireFiles();
-    const saved = readHash();
     if (saved && !tryDesign(saved.design, Object.assign({}, stage, saved.stage))) {
       showProblem("", "The design in this link was refused; the shipped design is shown.");
     }

@@ -8,6 +8,7 @@
 #include "main/studio/studio_metadata.h"
 #include "platform/file_operations.h"
 #include "platform/world.h"
+#include "transitions/orders/resolved_options.h"
 
 namespace beatpad {
 namespace {
@@ -190,6 +191,10 @@ json StudioApp::state() const {
         {"speed", speed_},
         {"drawn", drawn_},
         {"view", {view.x, view.y}}};
+}
+
+std::string StudioApp::resolvedOptions() {
+    return stage_.world() != nullptr ? resolvedOrderOptions(*stage_.world()) : "";
 }
 
 void StudioApp::frame(double realSeconds) {

@@ -48,6 +48,10 @@ class StudioApp {
     void seekFrame(std::int64_t frame);
     // {"frame", "frames", "time", "duration", "playing", "drawn", "view": [w, h]}
     nlohmann::json state() const;
+    // The order's options as its set-up on the stage drew them ("FIELD=VALUE
+    // ..."); asked when the design changes, not every frame, as it looks
+    // through the stage's objects.
+    std::string resolvedOptions();
 
     // Moves the transport on by a frame of real time and draws the stage when
     // it changed.

@@ -86,11 +86,11 @@ std::optional<std::string> StudioStage::show(const nlohmann::json& scene, StageT
     }
     sceneText_ = std::move(text);
     timeline_ = timeline;
-    restart();
+    restart(std::move(checking));
     return std::nullopt;
 }
 
-void StudioStage::restart() {
+void StudioStage::restart(std::unique_ptr<JsonSceneSource> checked) {
     if (world_) {
         // Quitting lets singletons such as the Transitioner's forget this world.
         world_->quit();
@@ -101,10 +101,14 @@ void StudioStage::restart() {
     settings.buildList = {kSceneName};
     world_ = std::make_unique<World>(settings);
     prepareWorld_(*world_);
-    source_ = std::make_unique<JsonSceneSource>(project_, assetsRoot_, registry_, assets_);
+    if (checked) {
+        source_ = std::move(checked);
+    } else {
+        source_ = std::make_unique<JsonSceneSource>(project_, assetsRoot_, registry_, assets_);
+        source_->prepareText(kSceneFile, sceneText_);
+    }
     PreparedSource prepared(*source_);
     world_->scenes().setSource(&prepared);
-    source_->prepareText(kSceneFile, sceneText_);
     world_->scenes().loadNow(0);
     world_->scenes().setSource(nullptr);
     frame_ = 0;

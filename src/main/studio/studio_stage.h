@@ -73,7 +73,9 @@ class StudioStage {
     World* world() { return world_.get(); }
 
   private:
-    void restart();
+    // Builds the world again from the scene text; `checked` is a source that
+    // has just prepared that text, so it is not read a second time.
+    void restart(std::unique_ptr<JsonSceneSource> checked = nullptr);
     void runFrame();
     void coverAfterTheUncover(Transitioner& controller, std::int64_t uncoverFrames);
     Transitioner* transitioner();

@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "frame_sink.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/world.h"
-#include "transitions/orders/order_catalogue.h"
-#include "transitions/transition_order_base.h"
+#include "transitions/orders/resolved_options.h"
 #include "transitions/transitioner.h"
 
 namespace beatpad {
@@ -49,20 +47,6 @@ class CapturingHooks : public FrameHooks {
     std::vector<std::uint8_t> frame_;
     bool capture_ = true;
 };
-
-std::string resolvedOptions(World& world) {
-    const auto* grid = world.findActiveComponent<TransitionOrderBase>();
-    if (grid == nullptr) {
-        return "";
-    }
-    for (const OrderKind& kind : orderCatalogue()) {
-        try {
-            return describeOptions(kind, kind.valuesOf(*grid));
-        } catch (const std::bad_cast&) {
-        }
-    }
-    return "";
-}
 
 void playFrames(World& world, const Transitioner& transitioner, int framesPerSecond,
                 CapturingHooks& hooks, FrameSink& sink) {
@@ -105,7 +89,7 @@ void playToPoint(World& world, const Transitioner& transitioner, double at, Capt
 std::string playTransition(World& world, Transitioner& transitioner,
                            const PlaybackSettings& settings, SdlVideo& video, SdlRenderer& renderer,
                            FrameSink& sink) {
-    const std::string resolved = resolvedOptions(world);
+    const std::string resolved = resolvedOrderOptions(world);
     CapturingHooks hooks(video, renderer);
     world.setFrameHooks(&hooks);
     if (settings.at) {

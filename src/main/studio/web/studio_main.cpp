@@ -80,6 +80,12 @@ EMSCRIPTEN_KEEPALIVE const char* studio_export(int whole) {
     return text.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* studio_resolved() {
+    static std::string text;
+    text = studio()->resolvedOptions();
+    return text.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* studio_state() {
     return answer(studio()->state());
 }
