@@ -114,7 +114,8 @@ TEST_P(BlockTemplates, AreHeldToAFewObjectsWhenTheSceneLoads) {
     ComponentRegistry registry;
     registerAllComponents(registry);
     testing::FakeAssetStore assets;
-    JsonSceneSource source(ProjectSettings{}, {}, registry, assets);
+    const ProjectSettings settings;
+    JsonSceneSource source(settings, {}, registry, assets);
     nlohmann::json block{{"name", "Block"}, {"children", nlohmann::json::array()}};
     for (int i = 0; i < GetParam().children; ++i) {
         block["children"].push_back({{"name", "Part " + std::to_string(i)}});

@@ -83,8 +83,10 @@ SDL_Surface* loadSpritePixels(const std::filesystem::path& png, std::string& err
         error = std::move(*problem);
         return nullptr;
     }
-    SDL_Surface* pixels =
-        IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes, static_cast<int>(file.text.size())));
+    // IMG_LoadPNG_RW leaves its stream open.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(file.text.size()));
+    SDL_Surface* pixels = IMG_LoadPNG_RW(stream);
+    SDL_RWclose(stream);
     if (pixels == nullptr) {
         error = std::string("not a PNG file that can be decoded: ") + IMG_GetError();
     }
