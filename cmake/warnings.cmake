@@ -1,12 +1,5 @@
 # Every target of the project builds with these flags.
 add_compile_options(-Wall -Wextra -Werror)
-# GCC 12 at -O2 warns of an overlapping copy inside the standard library's
-# own operator+ for a string literal and a temporary string (a known fault of
-# that release), where no copy overlaps; the warning is off there alone.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
-   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-restrict)
-endif()
 # float-cast-overflow is not part of "undefined" in GCC: a NaN or an infinity
 # converted to an integer is undefined behaviour all the same.
 if(BEATPAD_SANITIZE)

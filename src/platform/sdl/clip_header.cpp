@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace beatpad {
@@ -69,6 +71,37 @@ ClipHeader wavHeader(Bytes bytes) {
     return refused("a WAV file without sound data");
 }
 
+constexpr unsigned char kFlacComments = 4;
+constexpr std::size_t kMostCommentBytes = std::size_t{64} << 10;
+
+// The mixer copies every comment of a FLAC file as a C string: an empty one
+// (which the decoder hands over as none) crashes it, and many megabytes of
+// them would run past the decode's allocation cap, where a copy refused
+// crashes it too.
+std::optional<std::string> flacCommentsProblem(Bytes body) {
+    if (body.size() > kMostCommentBytes) {
+        return "a FLAC file whose comments take more than " +
+               std::to_string(kMostCommentBytes >> 10) + " KiB";
+    }
+    if (body.size() < 8) {
+        return std::nullopt;
+    }
+    std::size_t at = 4 + static_cast<std::size_t>(littleEndian(body, 0, 4));
+    if (at + 4 > body.size()) {
+        return std::nullopt;
+    }
+    const std::uint64_t count = littleEndian(body, at, 4);
+    at += 4;
+    for (std::uint64_t i = 0; i < count && at + 4 <= body.size(); ++i) {
+        const std::uint64_t length = littleEndian(body, at, 4);
+        if (length == 0) {
+            return "a FLAC file with an empty comment";
+        }
+        at += 4 + static_cast<std::size_t>(std::min<std::uint64_t>(length, body.size()));
+    }
+    return std::nullopt;
+}
+
 ClipHeader flacHeader(Bytes bytes) {
     // "fLaC", the block header, then the stream information.
     if (bytes.size() < 8 + 18 || (bytes[4] & 0x7F) != 0) {
@@ -78,13 +111,20 @@ ClipHeader flacHeader(Bytes bytes) {
     // for every one it meets and loses all but the last.
     for (std::size_t at = 4; at + 4 <= bytes.size();) {
         const unsigned char header = bytes[at];
+        const auto length = static_cast<std::size_t>(bigEndian(bytes, at + 1, 3));
         if (at > 4 && (header & 0x7F) == 0) {
             return refused("a FLAC file with its stream information given twice");
+        }
+        if ((header & 0x7F) == kFlacComments) {
+            const Bytes body = bytes.subspan(at + 4, std::min(length, bytes.size() - at - 4));
+            if (std::optional<std::string> problem = flacCommentsProblem(body)) {
+                return refused(std::move(*problem));
+            }
         }
         if (header & 0x80) {
             break;
         }
-        at += 4 + static_cast<std::size_t>(bigEndian(bytes, at + 1, 3));
+        at += 4 + length;
     }
     const std::uint64_t packed = bigEndian(bytes, 8 + 10, 8);
     const std::uint64_t frequency = packed >> 44;

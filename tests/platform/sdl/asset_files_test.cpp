@@ -167,6 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
             "FlacWithItsStreamInformationTwice",
             flac(44100, 88200).replace(4, 1, std::string(1, '\0')) + flac(44100, 88200).substr(4),
             0.0, "a FLAC file with its stream information given twice"},
+        // Comments: the vendor string, their count, each with its length.
+        ClipCase{"FlacWithAnEmptyComment",
+                 flac(44100, 88200).replace(4, 1, std::string(1, '\0')) + "\x84" +
+                     bigEndian(16, 3) + littleEndian(0, 4) + littleEndian(2, 4) +
+                     littleEndian(0, 4) + littleEndian(0, 4),
+                 0.0, "a FLAC file with an empty comment"},
+        ClipCase{"FlacWithAComment",
+                 flac(44100, 88200).replace(4, 1, std::string(1, '\0')) + "\x84" +
+                     bigEndian(17, 3) + littleEndian(0, 4) + littleEndian(1, 4) +
+                     littleEndian(5, 4) + "A=1.5",
+                 2.0, ""},
+        ClipCase{"FlacWithAMegabyteOfComments",
+                 flac(44100, 88200).replace(4, 1, std::string(1, '\0')) + "\x84" +
+                     bigEndian(1 << 20, 3) + std::string(1 << 20, 'x'),
+                 0.0, "a FLAC file whose comments take more than 64 KiB"},
         ClipCase{"FlacCutShort", flac(44100, 88200).substr(0, 20), 0.0,
                  "a FLAC file without its stream information"},
         ClipCase{"VorbisOfASecond", vorbisOgg(48000, 48000), 1.0, ""},
@@ -241,6 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                              fs::path(BEATPAD_CLIP_CORPUS) / "adpcm-claiming-gigabytes.wav", at);
                      },
                      "it decodes to more than "},
+        // The mixer read a NUL-less comment as a C string and crashed.
+        HostileAsset{"FlacWithAnEmptyCommentTheFuzzerFound", "a.flac",
+                     [](const fs::path& at) {
+                         fs::copy_file(fs::path(BEATPAD_CLIP_CORPUS) / "flac-empty-comment.flac",
+                                       at);
+                     },
+                     "a FLAC file with an empty comment"},
         HostileAsset{"ClipOfTenHoursOfFlac", "a.flac",
                      [](const fs::path& at) { writeBytes(at, flac(44100, 44100ull * 36000)); },
                      "the sound lasts 36000 s; a clip lasts at most 60 s"}),
