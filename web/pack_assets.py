@@ -23,14 +23,30 @@ PNGQUANT = ["pngquant", "--quality", "90-100", "--speed", "1", "--strip", "--for
 QUALITY_NOT_REACHED = 99
 
 
+def bit_depth(path):
+    with open(path, "rb") as png:
+        header = png.read(25)
+    # The signature (8 bytes), the IHDR chunk's length and type (8), its
+    # width and height (8), then the bit depth.
+    return header[24]
+
+
 def quantize_sprites(folder):
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".png"):
             continue
         path = os.path.join(folder, name)
+        original = path + ".original"
+        shutil.copyfile(path, original)
         done = subprocess.run(PNGQUANT + ["--output", path, path])
         if done.returncode not in (0, QUALITY_NOT_REACHED):
             raise subprocess.CalledProcessError(done.returncode, done.args)
+        # A palette of two colours or fewer comes out at under 8 bits a
+        # pixel, which the page's renderer draws as nothing (the one-colour
+        # block was invisible): such a sprite stays as it was.
+        if bit_depth(path) < 8:
+            shutil.copyfile(original, path)
+        os.remove(original)
 
 
 def main(argv):
