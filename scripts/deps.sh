@@ -3,9 +3,12 @@
 # Safe to run again: it installs only what is missing and refreshes the package
 # lists only when something has to be installed.
 #
-# Usage: scripts/deps.sh [web] [web-test]
+# Usage: scripts/deps.sh [web] [web-test] [try]
 #   web       also what the web build needs (scripts/web)
 #   web-test  also what its browser test needs (tests/web)
+#   try       also what trying the window and its sound by hand takes: a
+#             window manager, a sound server with a null sink and its
+#             recorder, screenshots (scripts/idle_cpu.sh, scripts/sink_gaps.py)
 set -euo pipefail
 
 packages=(
@@ -20,8 +23,9 @@ for group in "$@"; do
   case "$group" in
     web) packages+=(emscripten brotli) ;;
     web-test) packages+=(chromium) ;;
+    try) packages+=(openbox pulseaudio pulseaudio-utils sox imagemagick x11-utils) ;;
     *)
-      echo "deps: unknown group '$group' (web, web-test)" >&2
+      echo "deps: unknown group '$group' (web, web-test, try)" >&2
       exit 2
       ;;
   esac
