@@ -3,10 +3,13 @@
 # Safe to run again: it installs only what is missing and refreshes the package
 # lists only when something has to be installed.
 #
-# Usage: scripts/deps.sh [web] [web-test] [font]
+# Usage: scripts/deps.sh [web] [web-test] [font] [try]
 #   web       also what the web build needs (scripts/web)
 #   web-test  also what its browser test needs (tests/web)
 #   font      also what tools/subset_font.py needs
+#   try       also what trying the window and its sound by hand takes: a
+#             window manager, a sound server with a null sink and its
+#             recorder, screenshots (scripts/idle_cpu.sh, scripts/sink_gaps.py)
 set -euo pipefail
 
 packages=(
@@ -22,8 +25,9 @@ for group in "$@"; do
     web) packages+=(emscripten brotli vorbis-tools pngquant) ;;
     web-test) packages+=(chromium) ;;
     font) packages+=(python3-fonttools) ;;
+    try) packages+=(openbox pulseaudio pulseaudio-utils sox imagemagick x11-utils) ;;
     *)
-      echo "deps: unknown group '$group' (web, web-test, font)" >&2
+      echo "deps: unknown group '$group' (web, web-test, font, try)" >&2
       exit 2
       ;;
   esac
