@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_work.h"
 #include "platform/log.h"
 #include "platform/sdl/clip_header.h"
 #include "platform/sdl/sdl_audio_output.h"
@@ -21,31 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "fuzz_clip: %s\n", what);
-    std::abort();
-}
-
-// One folder per fuzzing process, removed when it exits normally.
-struct WorkFolder {
-    fs::path path;
-    WorkFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fuzz-clip-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            fail("cannot create a temporary folder");
-        }
-        path = pattern;
-    }
-    ~WorkFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
-const fs::path& workFolder() {
-    static const WorkFolder folder;
-    return folder.path;
-}
+using beatpad::fuzz::fail;
+using beatpad::fuzz::workFolder;
 
 beatpad::SdlAudioOutput& audio() {
     static beatpad::SdlAudioOutput* output = [] {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_work.h"
 #include "platform/file_preferences_store.h"
 #include "platform/log.h"
 
@@ -19,32 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "fuzz_preferences: %s\n", what);
-    std::abort();
-}
-
-// One folder per fuzzing process (under TMPDIR; a tmpfs one makes the fsyncs
-// cheap), removed when the process exits normally and kept after a failure.
-struct WorkFolder {
-    fs::path path;
-    WorkFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fuzz-preferences-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            fail("cannot create a temporary folder");
-        }
-        path = pattern;
-    }
-    ~WorkFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
-const fs::path& workFolder() {
-    static const WorkFolder folder;
-    return folder.path;
-}
+using beatpad::fuzz::fail;
+using beatpad::fuzz::workFolder;
 
 void writeBytes(const fs::path& path, const std::uint8_t* data, std::size_t size) {
     std::FILE* file = std::fopen(path.c_str(), "wb");

@@ -11,9 +11,8 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
 
-import { findChromium } from "./chromium.mjs";
+import { launchChromium } from "./chromium.mjs";
 import { serveFolder } from "./static_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -34,30 +33,12 @@ let trace = [];
 let warnings = [];
 const problems = [];
 
-// Without the background networking of a fresh profile, whose connections
-// this machine's closed network refuses.
-function launch(extraArgs) {
-  return chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: [
-      "--enable-unsafe-swiftshader",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--disable-quic",
-      "--no-first-run",
-      "--autoplay-policy=document-user-activation-required",
-      ...extraArgs,
-    ],
-  });
-}
 
 before(async () => {
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
   server = await serveFolder(dist);
-  browser = await launch([]);
+  browser = await launchChromium();
   context = await browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 3,
@@ -610,7 +591,7 @@ test("a new build served with old dates is there at the second load", async () =
 });
 
 test("without WebGL the page says so instead of starting", async () => {
-  const plain = await launch(["--disable-webgl", "--disable-3d-apis"]);
+  const plain = await launchChromium(["--disable-webgl", "--disable-3d-apis"]);
   try {
     const other = await plain.newPage({ viewport: { width: 390, height: 844 } });
     await other.goto(server.url);

@@ -3,6 +3,8 @@
 import fs from "node:fs";
 import path from "node:path";
 
+import { chromium } from "playwright-core";
+
 export function findChromium() {
   if (process.env.BEATPAD_CHROMIUM) {
     return process.env.BEATPAD_CHROMIUM;
@@ -17,4 +19,24 @@ export function findChromium() {
     }
   }
   throw new Error("no chromium on PATH: run scripts/deps.sh web-test, or set BEATPAD_CHROMIUM");
+}
+
+// Debian's chromium, headless, under the autoplay policy phones use, and
+// without the background networking of a fresh profile, whose connections
+// this machine's closed network refuses; extraArgs are added.
+export function launchChromium(extraArgs = []) {
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: [
+      "--enable-unsafe-swiftshader",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--disable-quic",
+      "--no-first-run",
+      "--autoplay-policy=document-user-activation-required",
+      ...extraArgs,
+    ],
+  });
 }

@@ -12,9 +12,8 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
 
-import { findChromium } from "./chromium.mjs";
+import { launchChromium } from "./chromium.mjs";
 import { difference, readPng, writePng } from "./png.mjs";
 import { serveFolder } from "./static_server.mjs";
 
@@ -54,19 +53,6 @@ function preview(scene, at, view, png) {
 
 const figures = {};
 
-function launch() {
-  return chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: [
-      "--enable-unsafe-swiftshader",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      "--no-first-run",
-    ],
-  });
-}
 
 // --- what the page is asked through its controls and its engine
 async function ready(page) {
@@ -147,7 +133,7 @@ before(async () => {
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
   server = await serveFolder(dist);
-  browser = await launch();
+  browser = await launchChromium();
 });
 
 after(async () => {

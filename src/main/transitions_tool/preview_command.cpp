@@ -150,7 +150,8 @@ void previewAll(TransitionType type, std::int32_t widthInBlocks, const PlaybackS
     std::vector<ContactSheetEntry> sheet;
     for (const OrderKind& kind : orderCatalogue()) {
         OrderStage stage(kind, kind.defaults(), type, widthInBlocks, size);
-        ContactSheetEntry& entry = sheet.emplace_back(std::string(kind.name), size);
+        ContactSheetEntry& entry =
+            sheet.emplace_back(ContactSheetEntry{std::string(kind.name), size, {}});
         GifFrameSink gif(out / (std::string(kind.name) + ".gif"), size.x, size.y,
                          playback.framesPerSecond);
         ContactSheetFrame frames(gif, entry);

@@ -1,0 +1,42 @@
+#include "fuzz_work.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace beatpad::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WorkFolder {
+    fs::path path;
+    WorkFolder() {
+        std::string pattern = (fs::temp_directory_path() / "beatpad-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            fail("cannot create a temporary folder");
+        }
+        path = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+void fail(const char* what) {
+    std::fprintf(stderr, "fuzz finding: %s\n", what);
+    std::abort();
+}
+
+const fs::path& workFolder() {
+    static const WorkFolder folder;
+    return folder.path;
+}
+
+}  // namespace beatpad::fuzz
