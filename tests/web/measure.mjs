@@ -48,6 +48,13 @@ async function serve(folder, { encodings = true } = {}) {
   return { url, close: () => child.kill() };
 }
 
+// A one-page site of the given HTML.
+function servePage(html) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "beatpad-page-"));
+  fs.writeFileSync(path.join(folder, "index.html"), html);
+  return serve(folder);
+}
+
 function launch() {
   return chromium.launch({
     executablePath: findChromium(),
@@ -344,9 +351,7 @@ async function tapLatencies(cdp, point, taps) {
 
 async function tapToSound() {
   const server = await serve(dist);
-  const anchorFolder = fs.mkdtempSync(path.join(os.tmpdir(), "beatpad-anchor-"));
-  fs.writeFileSync(path.join(anchorFolder, "index.html"), anchorPage);
-  const anchor = await serve(anchorFolder);
+  const anchor = await servePage(anchorPage);
   const browser = await launch();
   const taps = Number(process.env.TAPS || 15);
   try {
@@ -402,9 +407,7 @@ async function busyShare(cdp, seconds) {
 
 async function idle() {
   const server = await serve(dist);
-  const emptyFolder = fs.mkdtempSync(path.join(os.tmpdir(), "beatpad-empty-"));
-  fs.writeFileSync(path.join(emptyFolder, "index.html"), emptyLoopPage);
-  const empty = await serve(emptyFolder);
+  const empty = await servePage(emptyLoopPage);
   const browser = await launch();
   const seconds = 10;
   const percent = (share) => `${(share * 100).toFixed(1)} %`;
