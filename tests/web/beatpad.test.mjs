@@ -409,7 +409,7 @@ test("a tapped pad makes the character dance", async () => {
   await page.keyboard.up("e");
 });
 
-test("two thumbs press two pads in one touch event", async () => {
+test("two thumbs press two pads at once", async () => {
   const from = trace.length;
   await tap(await pointOf("Pad Down"), await pointOf("Pad Up"));
   const down = await waitForTrace(/^\d+ clip Pad Down clips\/set1_down\.wav 1$/, from);
