@@ -139,7 +139,8 @@ async function waitForPoint(name, session = cdp) {
   }
 }
 
-// All fingers go down in one touch event and up together in the next.
+// All fingers go down in one dispatch (chromium hands the page a touchstart
+// for each new finger) and up together in the next.
 async function press(...points) {
   const touchPoints = points.map((p, id) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4 }));
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
