@@ -16,9 +16,8 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { chromium } from "playwright-core";
 
-import { findChromium } from "./chromium.mjs";
+import { launchChromium } from "./chromium.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, "../..");
@@ -55,19 +54,6 @@ function servePage(html) {
   return serve(folder);
 }
 
-function launch() {
-  return chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: [
-      "--enable-unsafe-swiftshader",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--no-first-run",
-      "--autoplay-policy=document-user-activation-required",
-    ],
-  });
-}
 
 async function phonePage(browser, scale = 3) {
   const context = await browser.newContext({
@@ -142,7 +128,7 @@ const median = (values) => {
 
 async function transition() {
   const server = await serve(dist);
-  const browser = await launch();
+  const browser = await launchChromium();
   try {
     const { page, cdp } = await phonePage(browser, 1);
     await page.goto(server.url);
@@ -219,7 +205,7 @@ async function pacedLink(target, { bitsPerSecond = 1.6e6, roundTripMs = 150 } = 
 }
 
 async function firstFrame() {
-  const browser = await launch();
+  const browser = await launchChromium();
   try {
     for (const [name, options] of [
       ["as they are", { encodings: false }],
@@ -352,7 +338,7 @@ async function tapLatencies(cdp, point, taps) {
 async function tapToSound() {
   const server = await serve(dist);
   const anchor = await servePage(anchorPage);
-  const browser = await launch();
+  const browser = await launchChromium();
   const taps = Number(process.env.TAPS || 15);
   try {
     for (const scale of [1, 3]) {
@@ -408,7 +394,7 @@ async function busyShare(cdp, seconds) {
 async function idle() {
   const server = await serve(dist);
   const empty = await servePage(emptyLoopPage);
-  const browser = await launch();
+  const browser = await launchChromium();
   const seconds = 10;
   const percent = (share) => `${(share * 100).toFixed(1)} %`;
   try {
