@@ -1,6 +1,5 @@
 #include "limit_workload.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,13 +9,12 @@
 #include <limits>
 #include <vector>
 
+#include "model_steps.h"
 #include "platform/transform.h"
 #include "workload_curves.h"
 
 namespace beatpad::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr float kNotWritten = std::numeric_limits<float>::max();
 
@@ -184,26 +182,7 @@ class Limit {
 }  // namespace
 
 WorkloadResult runLimitWorkload(int columns, int rows) {
-    WorkloadResult result;
-    const auto setupStart = Clock::now();
-    Limit limit(columns, rows);
-    result.setupMicroseconds =
-        std::chrono::duration<double, std::micro>(Clock::now() - setupStart).count();
-    // The first step, which starting the group runs.
-    limit.step(kWorkloadStep);
-
-    const int midStep = static_cast<int>(0.5f / kWorkloadStep + 0.5f);
-    for (bool running = true; running;) {
-        const auto stepStart = Clock::now();
-        running = limit.step(kWorkloadStep);
-        result.stepMicroseconds.push_back(
-            std::chrono::duration<double, std::micro>(Clock::now() - stepStart).count());
-        if (++result.steps == midStep) {
-            result.checkMid = limit.checkSum();
-        }
-    }
-    result.checkEnd = limit.checkSum();
-    return result;
+    return runModel([&] { return Limit(columns, rows); });
 }
 
 }  // namespace beatpad::bench

@@ -1,6 +1,5 @@
 #include "reference_workload.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <glm/glm.hpp>
@@ -8,14 +7,13 @@
 #include <limits>
 #include <vector>
 
+#include "model_steps.h"
 #include "platform/colour.h"
 #include "platform/transform.h"
 #include "workload_curves.h"
 
 namespace beatpad::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr float kNotWritten = std::numeric_limits<float>::max();
 
@@ -180,26 +178,7 @@ class Reference {
 
 template <class Curves>
 WorkloadResult runLoop(int columns, int rows) {
-    WorkloadResult result;
-    const auto setupStart = Clock::now();
-    Reference<Curves> reference(columns, rows);
-    result.setupMicroseconds =
-        std::chrono::duration<double, std::micro>(Clock::now() - setupStart).count();
-    // The first step of every block, which starting its group runs.
-    reference.step(kWorkloadStep);
-
-    const int midStep = static_cast<int>(0.5f / kWorkloadStep + 0.5f);
-    for (bool running = true; running;) {
-        const auto stepStart = Clock::now();
-        running = reference.step(kWorkloadStep);
-        result.stepMicroseconds.push_back(
-            std::chrono::duration<double, std::micro>(Clock::now() - stepStart).count());
-        if (++result.steps == midStep) {
-            result.checkMid = reference.checkSum();
-        }
-    }
-    result.checkEnd = reference.checkSum();
-    return result;
+    return runModel([&] { return Reference<Curves>(columns, rows); });
 }
 
 }  // namespace
