@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "main/beatpad/component_types.h"
-#include "platform/asset_store.h"
+#include "platform/null/any_assets.h"
 #include "platform/scene_data/component_registry.h"
 #include "platform/scene_data/scene_read_context.h"
 #include "platform/world.h"
@@ -17,17 +17,6 @@ namespace beatpad {
 namespace {
 
 using nlohmann::json;
-
-// Gives every asset path an asset, so that a field naming one can be set.
-class AnyAssets : public AssetStore {
-  public:
-    SpriteRef sprite(std::string_view path) override {
-        return SpriteRef::make(Sprite{.path = std::string(path)});
-    }
-    AudioClipRef clip(std::string_view path) override {
-        return std::make_shared<AudioClip>(AudioClip{.path = std::string(path)});
-    }
-};
 
 // Every reference names the object "Target"; a component reference names the
 // first component of its type anywhere in the world.

@@ -11,7 +11,7 @@
 #include "main/beatpad/component_types.h"
 #include "main/studio/studio_design.h"
 #include "main/studio/studio_stage.h"
-#include "platform/asset_store.h"
+#include "platform/null/any_assets.h"
 #include "platform/scene_data/component_registry.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/sprite_renderer.h"
@@ -22,17 +22,6 @@ namespace beatpad {
 namespace {
 
 using nlohmann::json;
-
-// Every path names an asset: the stage's scene is read, not drawn.
-class AnyAssets : public AssetStore {
-  public:
-    SpriteRef sprite(std::string_view path) override {
-        return SpriteRef::make(Sprite{.path = std::string(path)});
-    }
-    AudioClipRef clip(std::string_view path) override {
-        return std::make_shared<AudioClip>(AudioClip{.path = std::string(path)});
-    }
-};
 
 struct BlockLook {
     glm::vec3 position;
