@@ -74,14 +74,12 @@ class Limit {
           turnZ_(n_, 0.0f),
           turnW_(n_, 1.0f),
           alpha_(n_, 1.0f) {
-        const float half = kWorkloadBlockSize * 0.5f;
-        const float xOffset = half - static_cast<float>(columns) * half;
-        const float yOffset = half - static_cast<float>(rows) * half;
         std::size_t i = 0;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c, ++i) {
-                startX_[i] = kWorkloadBlockSize * static_cast<float>(c) + xOffset;
-                startY_[i] = kWorkloadBlockSize * static_cast<float>(r) + yOffset;
+                const glm::vec2 start = workloadStartPosition(c, r, columns, rows);
+                startX_[i] = start.x;
+                startY_[i] = start.y;
             }
         }
         apply(0.0f);

@@ -99,14 +99,12 @@ template <class Curves>
 class Reference {
   public:
     Reference(int columns, int rows) : blocks_(static_cast<std::size_t>(columns * rows)) {
-        const float half = kWorkloadBlockSize * 0.5f;
-        const float xOffset = half - static_cast<float>(columns) * half;
-        const float yOffset = half - static_cast<float>(rows) * half;
         std::size_t i = 0;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c, ++i) {
-                blocks_.startPositionX[i] = kWorkloadBlockSize * static_cast<float>(c) + xOffset;
-                blocks_.startPositionY[i] = kWorkloadBlockSize * static_cast<float>(r) + yOffset;
+                const glm::vec2 start = workloadStartPosition(c, r, columns, rows);
+                blocks_.startPositionX[i] = start.x;
+                blocks_.startPositionY[i] = start.y;
                 apply(i, 0.0f);
             }
         }

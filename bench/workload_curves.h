@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "platform/keyframed_curve.h"
 
 namespace beatpad::bench {
@@ -18,5 +20,15 @@ struct WorkloadCurves {
 constexpr float kWorkloadBlockSize = 0.1f;
 constexpr float kWorkloadAnimationTime = 1.0f;
 constexpr float kWorkloadStep = 0.02f;
+
+// Where the block in column c and row r of a grid of columns x rows starts,
+// centred on the origin as the engine's grid lays it out.
+inline glm::vec2 workloadStartPosition(int c, int r, int columns, int rows) {
+    const float half = kWorkloadBlockSize * 0.5f;
+    const float xOffset = half - static_cast<float>(columns) * half;
+    const float yOffset = half - static_cast<float>(rows) * half;
+    return {kWorkloadBlockSize * static_cast<float>(c) + xOffset,
+            kWorkloadBlockSize * static_cast<float>(r) + yOffset};
+}
 
 }  // namespace beatpad::bench
