@@ -23,10 +23,6 @@ PROGRAM_FILES = ("beatpad.js", "beatpad.wasm", "beatpad.data")
 COMPRESSED = (".gz", ".br")
 # Already compressed inside.
 STORED_AS_IS = (".png",)
-# The studio's page and program. It packs the same assets as the app, and its
-# page loads the app's beatpad.data instead of a second copy.
-STUDIO_PROGRAM_FILES = ("beatpad-studio.js", "beatpad-studio.wasm")
-STUDIO_DATA = "beatpad-studio.data"
 
 
 def parse_args(argv):
@@ -43,25 +39,13 @@ def copy_files(program, out):
     shutil.copytree(os.path.join(HERE, "icons"), os.path.join(out, "icons"))
     for name in PROGRAM_FILES:
         shutil.copy2(os.path.join(program, name), os.path.join(out, name))
-    copy_studio(program, out)
-
-
-def copy_studio(program, out):
-    if not os.path.exists(os.path.join(program, STUDIO_PROGRAM_FILES[0])):
-        return
-    with open(os.path.join(program, STUDIO_DATA), "rb") as f:
-        studio_data = f.read()
-    with open(os.path.join(program, "beatpad.data"), "rb") as f:
-        if f.read() != studio_data:
-            sys.exit("web: the studio packed other assets than the app")
+    # The studio's page runs the same program.
     for name in os.listdir(os.path.join(HERE, "studio")):
         shutil.copy2(os.path.join(HERE, "studio", name), os.path.join(out, name))
-    for name in STUDIO_PROGRAM_FILES:
-        shutil.copy2(os.path.join(program, name), os.path.join(out, name))
 
 
 def is_studio_file(name):
-    return name.startswith("studio") or name.startswith("beatpad-studio")
+    return name.startswith("studio")
 
 
 def served_files(out):

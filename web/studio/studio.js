@@ -716,19 +716,25 @@
     window.studioReady = true;
   }
 
-  // The studio packs the same assets as the app and reads the app's copy.
+  // The studio is an entry of the app's own program: the page loads the
+  // app's files (kept by the service worker after a visit of either page)
+  // and starts the studio instead of the app.
   window.Module = {
     canvas: document.getElementById("canvas"),
-    locateFile: function (path) {
-      return path === "beatpad-studio.data" ? "beatpad.data" : path;
-    },
-    postRun: [start],
+    noInitialRun: true,
+    postRun: [function () {
+      if (Module.ccall("studio_start", "number", [], []) !== 0) {
+        statusLine.textContent = "the studio cannot start";
+        return;
+      }
+      start();
+    }],
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     onAbort: function (what) { statusLine.textContent = "the studio stopped: " + what; },
   };
   const program = document.createElement("script");
-  program.src = "beatpad-studio.js";
+  program.src = "beatpad.js";
   program.async = true;
   document.body.append(program);
 
