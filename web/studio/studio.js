@@ -714,6 +714,7 @@
     renderControls();
     statusLine.textContent = "ready";
     window.studioReady = true;
+    keepOfflineCopy();
   }
 
   // The studio is an entry of the app's own program: the page loads the
@@ -738,7 +739,12 @@
   program.async = true;
   document.body.append(program);
 
-  if ("serviceWorker" in navigator) {
+  // Once the program runs, so that the first copy is made of the files the
+  // page has just downloaded (see service-worker.js).
+  function keepOfflineCopy() {
+    if (!("serviceWorker" in navigator)) {
+      return;
+    }
     navigator.serviceWorker.register("service-worker.js").then(function () {
       return navigator.serviceWorker.ready;
     }).then(function (registration) {
