@@ -75,7 +75,12 @@ self.addEventListener("message", function (event) {
   if (event.data === "keep-studio") {
     event.waitUntil(
       caches.open(cacheName).then(function (cache) {
-        return cache.addAll(studioFiles);
+        // The studio's page has just downloaded them.
+        return cache.addAll(
+          studioFiles.map(function (file) {
+            return new Request(file, { cache: "force-cache" });
+          })
+        );
       })
     );
   }
