@@ -31,7 +31,7 @@ packages=(
 # The variable web/libs/CMakeLists.txt takes each one's unpacked folder in.
 variables=(SDL2_SOURCE SDL2_MIXER_SOURCE FREETYPE_SOURCE SDL2_TTF_SOURCE SDL2_IMAGE_SOURCE)
 
-want="$(printf '%s\n' "${packages[@]}") $(cat "$0" "$here"/libs/CMakeLists.txt "$here"/libs/freetype/* | sha256sum | cut -d' ' -f1)"
+want="$(printf '%s\n' "${packages[@]}") $(cat "$0" "$here"/libs/CMakeLists.txt "$here"/libs/freetype/* "$here"/libs/sdl/* | sha256sum | cut -d' ' -f1)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
   exit 0
 fi

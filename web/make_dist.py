@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Puts the web build's files together in one folder a static server can serve.
 
-Copies the page (web/page), its icons (web/icons) and the linked program
+Copies the pages (web/page, web/studio), the icons (web/icons) and the program
 (beatpad.js, beatpad.wasm, beatpad.data), writes the service worker with the
 list of files it keeps and a version that changes with any of them, writes
 beside each file that compresses a gzip (NAME.gz) and a brotli (NAME.br) copy
 for servers that send those as they are (web/serve.py does), and prints each
-file's size as a server sends it: as it is, gzip and brotli compressed.
+file's size as a server sends it: as it is, gzip and brotli compressed (a
+PNG file is sent as it is).
 """
 
 import argparse
@@ -23,10 +24,6 @@ PROGRAM_FILES = ("beatpad.js", "beatpad.wasm", "beatpad.data")
 COMPRESSED = (".gz", ".br")
 # Already compressed inside.
 STORED_AS_IS = (".png",)
-# The studio's page and program. It packs the same assets as the app, and its
-# page loads the app's beatpad.data instead of a second copy.
-STUDIO_PROGRAM_FILES = ("beatpad-studio.js", "beatpad-studio.wasm")
-STUDIO_DATA = "beatpad-studio.data"
 
 
 def parse_args(argv):
@@ -43,25 +40,13 @@ def copy_files(program, out):
     shutil.copytree(os.path.join(HERE, "icons"), os.path.join(out, "icons"))
     for name in PROGRAM_FILES:
         shutil.copy2(os.path.join(program, name), os.path.join(out, name))
-    copy_studio(program, out)
-
-
-def copy_studio(program, out):
-    if not os.path.exists(os.path.join(program, STUDIO_PROGRAM_FILES[0])):
-        return
-    with open(os.path.join(program, STUDIO_DATA), "rb") as f:
-        studio_data = f.read()
-    with open(os.path.join(program, "beatpad.data"), "rb") as f:
-        if f.read() != studio_data:
-            sys.exit("web: the studio packed other assets than the app")
+    # The studio's page runs the same program.
     for name in os.listdir(os.path.join(HERE, "studio")):
         shutil.copy2(os.path.join(HERE, "studio", name), os.path.join(out, name))
-    for name in STUDIO_PROGRAM_FILES:
-        shutil.copy2(os.path.join(program, name), os.path.join(out, name))
 
 
 def is_studio_file(name):
-    return name.startswith("studio") or name.startswith("beatpad-studio")
+    return name.startswith("studio")
 
 
 def served_files(out):
@@ -109,14 +94,16 @@ def write_compressed(out):
         path = os.path.join(out, name)
         with open(path, "rb") as f:
             data = f.read()
+        if name.endswith(STORED_AS_IS):
+            rows.append((name, len(data), len(data), len(data)))
+            continue
         gz = gzip.compress(data, 9, mtime=0)
         br = brotli(data)
-        if not name.endswith(STORED_AS_IS):
-            with open(path + ".gz", "wb") as f:
-                f.write(gz)
-            if br is not None:
-                with open(path + ".br", "wb") as f:
-                    f.write(br)
+        with open(path + ".gz", "wb") as f:
+            f.write(gz)
+        if br is not None:
+            with open(path + ".br", "wb") as f:
+                f.write(br)
         rows.append((name, len(data), len(gz), None if br is None else len(br)))
     return rows
 
@@ -126,10 +113,13 @@ def print_sizes(rows):
         return (name, sum(r[1] for r in chosen), sum(r[2] for r in chosen),
                 None if any(r[3] is None for r in chosen) else sum(r[3] for r in chosen))
 
-    # What a first visit of the app downloads: all but the studio's files.
+    # What a first visit of the app downloads: all but the studio's files;
+    # a visit of the studio after it adds the studio's.
     app = [r for r in rows if not is_studio_file(r[0])]
+    studio = [r for r in rows if is_studio_file(r[0])]
     print("%-28s %10s %10s %10s" % ("file", "bytes", "gzip -9", "brotli 11"))
-    for name, raw, gz, br in rows + [total("total", rows), total("the app's first visit", app)]:
+    for name, raw, gz, br in rows + [total("total", rows), total("the app's first visit", app),
+                                     total("the studio beyond the app", studio)]:
         print("%-28s %10d %10d %10s" % (name, raw, gz, "-" if br is None else br))
 
 

@@ -595,6 +595,28 @@ test("a new build served with old dates is there at the second load", async () =
   }
 });
 
+test("a first visit downloads the program once, though the offline copy keeps it", async () => {
+  const site = await serveFolder(dist);
+  const visitor = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const tab = await visitor.newPage();
+    const session = await visitor.newCDPSession(tab);
+    await tab.goto(site.url);
+    await until(() => navigator.serviceWorker.controller !== null, null, "the first copy", session);
+    const kept = await read(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((n) => n.startsWith("beatpad-")));
+      return Promise.all(["beatpad.js", "beatpad.wasm", "beatpad.data"].map((f) => cache.match(f).then(Boolean)));
+    }, null, session);
+    assert.deepEqual(kept, [true, true, true], "the copy holds the program");
+    const asked = ["/beatpad.js", "/beatpad.wasm", "/beatpad.data"].map((f) => site.requests(f));
+    assert.deepEqual(asked, [1, 1, 1], "each of the program's files was downloaded once");
+  } finally {
+    await visitor.close();
+    await site.close();
+  }
+});
+
 test("without WebGL the page says so instead of starting", async () => {
   const plain = await launchChromium(["--disable-webgl", "--disable-3d-apis"]);
   try {

@@ -2,7 +2,8 @@
 // browser needs for WebAssembly and the manifest. By default every response
 // says "no-cache"; `{ plain: true }` sends only Last-Modified instead, as a
 // plain static server does, which lets the browser keep old files for a
-// while. The folder served can be changed (setFolder) at the same address.
+// while. The folder served can be changed (setFolder) at the same address;
+// `requests(name)` counts the times a path was asked for.
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -27,8 +28,10 @@ function checkedRoot(folder) {
 
 export async function serveFolder(folder, { plain = false } = {}) {
   let root = checkedRoot(folder);
+  const asked = new Map();
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, "http://host").pathname);
+    asked.set(name, (asked.get(name) || 0) + 1);
     if (name.endsWith("/")) {
       name += "index.html";
     }
@@ -58,6 +61,7 @@ export async function serveFolder(folder, { plain = false } = {}) {
     setFolder: (other) => {
       root = checkedRoot(other);
     },
+    requests: (name) => asked.get(name) || 0,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }

@@ -322,14 +322,19 @@ for (const { name, options } of viewports) {
       });
 
       test("works offline after a visit", async () => {
-        await page.waitForFunction(async () => {
-          const names = await caches.keys();
-          for (const n of names) {
+        // The studio's page and the program it shares with the app.
+        const kept = () => page.evaluate(async () => {
+          for (const n of await caches.keys()) {
             const cache = await caches.open(n);
-            if ((await cache.match("beatpad-studio.wasm")) && (await cache.match("beatpad.data"))) return true;
+            if ((await cache.match("studio.js")) && (await cache.match("beatpad.wasm"))) return true;
           }
           return false;
-        }, null, { timeout: patience, polling: 500 });
+        });
+        const deadline = Date.now() + patience;
+        while (!(await kept())) {
+          assert.ok(Date.now() < deadline, "the studio was kept for offline use");
+          await new Promise((resolve) => setTimeout(resolve, 500));
+        }
         await context.setOffline(true);
         await page.reload();
         await ready(page);

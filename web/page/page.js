@@ -100,6 +100,7 @@
     requestAnimationFrame(function () {
       performance.mark("beatpad-first-frame");
       loading.hidden = true;
+      keepOfflineCopy();
     });
   }
 
@@ -157,10 +158,18 @@
     });
   }
 
-  if ("serviceWorker" in navigator) {
-    watchForUpdates();
+  // Once the program runs, so that the first copy is made of the files the
+  // page has just downloaded (see service-worker.js).
+  function keepOfflineCopy() {
+    if (!("serviceWorker" in navigator)) {
+      return;
+    }
     navigator.serviceWorker.register("service-worker.js").catch(function (error) {
       console.warn("warning: no offline copy: " + error);
     });
+  }
+
+  if ("serviceWorker" in navigator) {
+    watchForUpdates();
   }
 })();

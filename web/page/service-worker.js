@@ -11,16 +11,26 @@ const files = @FILES@;
 const studioFiles = @STUDIO_FILES@;
 const cacheName = "beatpad-" + version;
 
+function isOlderCopy(name) {
+  return name.startsWith("beatpad-") && name !== cacheName;
+}
+
+// The pages register this worker once they have loaded the program, so a
+// first copy takes those same responses from the HTTP cache instead of
+// downloading them a second time; a new build's copy is fetched past it.
 self.addEventListener("install", function (event) {
   event.waitUntil(
     caches
-      .open(cacheName)
-      .then(function (cache) {
-        return cache.addAll(
-          files.map(function (file) {
-            return new Request(file, { cache: "reload" });
-          })
-        );
+      .keys()
+      .then(function (names) {
+        const mode = names.some(isOlderCopy) ? "reload" : "force-cache";
+        return caches.open(cacheName).then(function (cache) {
+          return cache.addAll(
+            files.map(function (file) {
+              return new Request(file, { cache: mode });
+            })
+          );
+        });
       })
       .then(function () {
         return self.skipWaiting();
@@ -35,9 +45,7 @@ self.addEventListener("activate", function (event) {
       .then(function (names) {
         return Promise.all(
           names
-            .filter(function (name) {
-              return name.startsWith("beatpad-") && name !== cacheName;
-            })
+            .filter(isOlderCopy)
             .map(function (name) {
               return caches.delete(name);
             })
@@ -67,7 +75,12 @@ self.addEventListener("message", function (event) {
   if (event.data === "keep-studio") {
     event.waitUntil(
       caches.open(cacheName).then(function (cache) {
-        return cache.addAll(studioFiles);
+        // The studio's page has just downloaded them.
+        return cache.addAll(
+          studioFiles.map(function (file) {
+            return new Request(file, { cache: "force-cache" });
+          })
+        );
       })
     );
   }

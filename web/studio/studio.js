@@ -714,25 +714,37 @@
     renderControls();
     statusLine.textContent = "ready";
     window.studioReady = true;
+    keepOfflineCopy();
   }
 
-  // The studio packs the same assets as the app and reads the app's copy.
+  // The studio is an entry of the app's own program: the page loads the
+  // app's files (kept by the service worker after a visit of either page)
+  // and starts the studio instead of the app.
   window.Module = {
     canvas: document.getElementById("canvas"),
-    locateFile: function (path) {
-      return path === "beatpad-studio.data" ? "beatpad.data" : path;
-    },
-    postRun: [start],
+    noInitialRun: true,
+    postRun: [function () {
+      if (Module.ccall("studio_start", "number", [], []) !== 0) {
+        statusLine.textContent = "the studio cannot start";
+        return;
+      }
+      start();
+    }],
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     onAbort: function (what) { statusLine.textContent = "the studio stopped: " + what; },
   };
   const program = document.createElement("script");
-  program.src = "beatpad-studio.js";
+  program.src = "beatpad.js";
   program.async = true;
   document.body.append(program);
 
-  if ("serviceWorker" in navigator) {
+  // Once the program runs, so that the first copy is made of the files the
+  // page has just downloaded (see service-worker.js).
+  function keepOfflineCopy() {
+    if (!("serviceWorker" in navigator)) {
+      return;
+    }
     navigator.serviceWorker.register("service-worker.js").then(function () {
       return navigator.serviceWorker.ready;
     }).then(function (registration) {

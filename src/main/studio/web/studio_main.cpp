@@ -1,6 +1,7 @@
-// The studio page's program: makes the studio once the page has mounted the
-// assets, runs it on the browser's display callback and answers the page's
-// calls. Every text handed back stays valid until the next call.
+// The studio page's entry into the app's own program: the page loads the
+// app's files without running the app, then calls studio_start, which makes
+// the studio, runs it on the browser's display callback; the other calls
+// answer the page. Every text handed back stays valid until the next call.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -43,7 +44,10 @@ void runFrame() {
 
 }  // namespace
 
-int main() {
+extern "C" {
+
+// 0 once the studio runs, 1 when it cannot start (the reason is logged).
+EMSCRIPTEN_KEEPALIVE int studio_start() {
     try {
         beatpad::ProjectSettings project = beatpad::loadAppProject(kAssets).settings;
         studio() = std::make_unique<beatpad::StudioApp>(kAssets, std::move(project));
@@ -54,8 +58,6 @@ int main() {
     emscripten_set_main_loop(runFrame, 0, EM_FALSE);
     return 0;
 }
-
-extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* studio_metadata() {
     return answer(studio()->metadata());
