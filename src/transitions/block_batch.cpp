@@ -91,12 +91,7 @@ void BlockBatch::add(TransitionBlock& block, std::int32_t skip) {
     if (index / kChunkRuns == chunks_.size()) {
         chunks_.push_back(std::make_unique<Chunk>());
     }
-    Chunk& chunk = chunkOf(index);
-    const std::uint32_t k = index % kChunkRuns;
-    chunk.blocks[k] = &block;
-    chunk.skips[k] = skip;
-    chunk.earlierBatches[k] = block._lastBatch;
-    chunk.earlierRuns[k] = block._lastRun;
+    run(index) = {&block, block._lastBatch, skip, block._lastRun};
     block._lastBatch = this;
     block._lastRun = index;
     ++liveRuns_;
@@ -116,7 +111,8 @@ bool BlockBatch::step() {
         Chunk& chunk = *chunks_[first / kChunkRuns];
         const std::uint32_t count = std::min(kChunkRuns, runCount_ - first);
         for (std::uint32_t k = 0; k < count; ++k) {
-            TransitionBlock* block = chunk.blocks[k];
+            Run& current = chunk[k];
+            TransitionBlock* block = current.block;
             if (block == nullptr) {
                 continue;
             }
@@ -126,13 +122,12 @@ bool BlockBatch::step() {
                 end(first + k);
                 continue;
             }
-            std::int32_t& skip = chunk.skips[k];
-            if (skip != kNoSkip) {
-                if (skip >= block->_skipEveryXBlockUpdates) {
-                    skip = 1;
+            if (current.skip != kNoSkip) {
+                if (current.skip >= block->_skipEveryXBlockUpdates) {
+                    current.skip = 1;
                     continue;
                 }
-                ++skip;
+                ++current.skip;
             }
             if (fits) {
                 block->ApplyValues(shared);
@@ -146,20 +141,18 @@ bool BlockBatch::step() {
 }
 
 void BlockBatch::end(std::uint32_t index) {
-    Chunk& chunk = chunkOf(index);
-    const std::uint32_t k = index % kChunkRuns;
-    TransitionBlock& block = *chunk.blocks[k];
+    Run& ended = run(index);
+    TransitionBlock& block = *ended.block;
     BlockBatch** batch = &block._lastBatch;
     std::uint32_t* at = &block._lastRun;
     while (*batch != this || *at != index) {
-        Chunk& later = (*batch)->chunkOf(*at);
-        const std::uint32_t laterK = *at % kChunkRuns;
-        batch = &later.earlierBatches[laterK];
-        at = &later.earlierRuns[laterK];
+        Run& later = (*batch)->run(*at);
+        batch = &later.earlierBatch;
+        at = &later.earlierRun;
     }
-    *batch = chunk.earlierBatches[k];
-    *at = chunk.earlierRuns[k];
-    chunk.blocks[k] = nullptr;
+    *batch = ended.earlierBatch;
+    *at = ended.earlierRun;
+    ended.block = nullptr;
     --liveRuns_;
     countRuns(static_cast<std::int32_t>(liveRuns_) - 1);
 }

@@ -43,21 +43,21 @@ class BlockBatch {
     // A run that does not skip steps has no count.
     static constexpr std::int32_t kNoSkip = -1;
 
+    struct Run {
+        // None once the run has ended.
+        TransitionBlock* block;
+        // The block's run that started before this one, if it runs still.
+        BlockBatch* earlierBatch;
+        // The steps counted towards the next skipped one, or kNoSkip.
+        std::int32_t skip;
+        std::uint32_t earlierRun;
+    };
+
     // Runs are kept in chunks, so that a batch of many blocks grows without
     // copying its runs or holding room for twice as many, and one of a few
-    // blocks takes little. Each part of a run is an array of its own: a step
-    // reads the blocks and their skip counts, and only ending a run reads the
-    // rest.
+    // blocks takes little.
     static constexpr std::uint32_t kChunkRuns = 64;
-    struct Chunk {
-        // None once the run has ended.
-        std::array<TransitionBlock*, kChunkRuns> blocks;
-        // The steps counted towards the next skipped one, or kNoSkip.
-        std::array<std::int32_t, kChunkRuns> skips;
-        // The block's run that started before this one, if it runs still.
-        std::array<BlockBatch*, kChunkRuns> earlierBatches;
-        std::array<std::uint32_t, kChunkRuns> earlierRuns;
-    };
+    using Chunk = std::array<Run, kChunkRuns>;
     using ChunkList = std::vector<std::unique_ptr<Chunk>>;
 
     // What makes blocks give the same values at the same timer.
@@ -78,7 +78,7 @@ class BlockBatch {
     // The chunks of batches that ended, kept for the next ones so that
     // starting a group allocates nothing once a few have run.
     static std::vector<ChunkList>& spareLists();
-    Chunk& chunkOf(std::uint32_t index) { return *chunks_[index / kChunkRuns]; }
+    Run& run(std::uint32_t index) { return (*chunks_[index / kChunkRuns])[index % kChunkRuns]; }
     static Routine drive(World& world, const TransitionBlock& first, float timer);
     void add(TransitionBlock& block, std::int32_t skip);
     // One fixed step of every run; false once none is left.
