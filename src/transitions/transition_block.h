@@ -91,12 +91,8 @@ class TransitionBlock final : public Component,
     void ApplyProgress(float t);
     // The curve values at the progress that the run's timer gives.
     const BlockCurveValues& ValuesAt(float timer);
+    // Each used channel from the curve values at the progress being applied.
     void ApplyValues(const BlockCurveValues& values);
-    // Each channel from the curve values at the progress being applied.
-    void ApplyScale(const BlockCurveValues& values);
-    void ApplyPosition(const BlockCurveValues& values);
-    void ApplyRotation(const BlockCurveValues& values);
-    void ApplyAlpha(const BlockCurveValues& values);
     void ApplyCurrentProgress(float timer);
     void ApplyFinalProgress();
     static bool NearlyEqual(float a, float b);

@@ -17,61 +17,41 @@ namespace beatpad {
 // One for every block: blocks are stepped on the main thread, one at a time.
 inline constinit BlockCurveCache blockCurveCache;
 
+// Every value and change test first, with no branch between them, then the
+// writes of the channels that changed, in the order of the channels.
 inline void TransitionBlock::ApplyValues(const BlockCurveValues& values) {
-    if (_useScale) {
-        ApplyScale(values);
+    const float sx = _startScale.x * values.xScale;
+    const float sy = _startScale.y * values.yScale;
+    const float px = _startPosition.x + values.xPosition * _startScale.x;
+    const float py = _startPosition.y + values.yPosition * _startScale.y;
+    const float r = _startRotation + values.rotation * 360.0f;
+    const float a = values.alpha;
+    const bool scale = _useScale & !(NearlyEqual(sx, _lastScaleX) & NearlyEqual(sy, _lastScaleY));
+    const bool position =
+        _usePosition & !(NearlyEqual(px, _lastPositionX) & NearlyEqual(py, _lastPositionY));
+    const bool rotation = _useRotation & !NearlyEqual(r, _lastRotation);
+    const bool alpha = _useAlpha & !NearlyEqual(a, _lastAlpha);
+    Transform& transform = *_transform;
+    if (scale) {
+        transform.setLocalScale({sx, sy, _startScale.z});
+        _lastScaleX = sx;
+        _lastScaleY = sy;
     }
-    if (_usePosition) {
-        ApplyPosition(values);
+    if (position) {
+        transform.setLocalPosition({px, py, _startPosition.z});
+        _lastPositionX = px;
+        _lastPositionY = py;
     }
-    if (_useRotation) {
-        ApplyRotation(values);
+    if (rotation) {
+        transform.setLocalRotation(blockCurveCache.zTurn(r));
+        _lastRotation = r;
     }
-    if (_useAlpha) {
-        ApplyAlpha(values);
+    if (alpha) {
+        Colour colour = _blockRenderer->colour;
+        colour.a = a;
+        _blockRenderer->colour = colour;
+        _lastAlpha = a;
     }
-}
-
-inline void TransitionBlock::ApplyScale(const BlockCurveValues& values) {
-    float sx = _startScale.x * values.xScale;
-    float sy = _startScale.y * values.yScale;
-    if (NearlyEqual(sx, _lastScaleX) && NearlyEqual(sy, _lastScaleY)) {
-        return;
-    }
-    _transform->setLocalScale({sx, sy, _startScale.z});
-    _lastScaleX = sx;
-    _lastScaleY = sy;
-}
-
-inline void TransitionBlock::ApplyPosition(const BlockCurveValues& values) {
-    float px = _startPosition.x + values.xPosition * _startScale.x;
-    float py = _startPosition.y + values.yPosition * _startScale.y;
-    if (NearlyEqual(px, _lastPositionX) && NearlyEqual(py, _lastPositionY)) {
-        return;
-    }
-    _transform->setLocalPosition({px, py, _startPosition.z});
-    _lastPositionX = px;
-    _lastPositionY = py;
-}
-
-inline void TransitionBlock::ApplyRotation(const BlockCurveValues& values) {
-    float r = _startRotation + values.rotation * 360.0f;
-    if (NearlyEqual(r, _lastRotation)) {
-        return;
-    }
-    _transform->setLocalRotation(blockCurveCache.zTurn(r));
-    _lastRotation = r;
-}
-
-inline void TransitionBlock::ApplyAlpha(const BlockCurveValues& values) {
-    float a = values.alpha;
-    if (NearlyEqual(a, _lastAlpha)) {
-        return;
-    }
-    Colour colour = _blockRenderer->colour;
-    colour.a = a;
-    _blockRenderer->colour = colour;
-    _lastAlpha = a;
 }
 
 inline bool TransitionBlock::NearlyEqual(float a, float b) {
