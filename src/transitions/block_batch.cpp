@@ -24,12 +24,24 @@ std::uint32_t bitsOf(float value) {
 
 }  // namespace
 
+BlockBatch::Look::Look(const TransitionBlock& block) : look(block) {
+    std::memcpy(&words, &look, sizeof words);
+}
+
 bool BlockBatch::Look::fits(const TransitionBlock& block) const {
     static_assert(sizeof(TransitionBlockLook) ==
                       6 * sizeof(KeyframedCurve) + sizeof(float) + sizeof(TransitionType),
                   "a look has no padding, whose bytes would differ between equal looks");
-    const TransitionBlockLook& other = block;
-    return std::memcmp(&look, &other, sizeof look) == 0;
+    static_assert(sizeof(TransitionBlockLook) % sizeof(std::uint64_t) == 0);
+    // As words rather than through memcmp, which not every target makes
+    // inline.
+    decltype(words) theirs;
+    std::memcpy(&theirs, static_cast<const TransitionBlockLook*>(&block), sizeof theirs);
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        differ |= words[i] ^ theirs[i];
+    }
+    return differ == 0;
 }
 
 // As TransitionBlock::ValuesAt works it out for a block with this look.

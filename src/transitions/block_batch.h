@@ -62,7 +62,7 @@ class BlockBatch {
 
     // What makes blocks give the same values at the same timer.
     struct Look {
-        explicit Look(const TransitionBlock& block) : look(block) {}
+        explicit Look(const TransitionBlock& block);
         // One comparison of the look's bytes, with no branch: a batch asks
         // for each block at each step.
         bool fits(const TransitionBlock& block) const;
@@ -72,6 +72,8 @@ class BlockBatch {
         // Holds shares of the curves, so no other curve can take their keys'
         // place while the batch runs.
         TransitionBlockLook look;
+        // The look's bytes, as fits compares them.
+        std::array<std::uint64_t, sizeof(TransitionBlockLook) / sizeof(std::uint64_t)> words;
     };
 
     BlockBatch(World& world, const TransitionBlock& first, float timer);

@@ -26,11 +26,16 @@ inline void TransitionBlock::ApplyValues(const BlockCurveValues& values) {
     const float py = _startPosition.y + values.yPosition * _startScale.y;
     const float r = _startRotation + values.rotation * 360.0f;
     const float a = values.alpha;
-    const bool scale = _useScale & !(NearlyEqual(sx, _lastScaleX) & NearlyEqual(sy, _lastScaleY));
-    const bool position =
-        _usePosition & !(NearlyEqual(px, _lastPositionX) & NearlyEqual(py, _lastPositionY));
-    const bool rotation = _useRotation & !NearlyEqual(r, _lastRotation);
-    const bool alpha = _useAlpha & !NearlyEqual(a, _lastAlpha);
+    const bool sameScaleX = NearlyEqual(sx, _lastScaleX);
+    const bool sameScaleY = NearlyEqual(sy, _lastScaleY);
+    const bool samePositionX = NearlyEqual(px, _lastPositionX);
+    const bool samePositionY = NearlyEqual(py, _lastPositionY);
+    const bool sameRotation = NearlyEqual(r, _lastRotation);
+    const bool sameAlpha = NearlyEqual(a, _lastAlpha);
+    const bool scale = _useScale & !(sameScaleX & sameScaleY);
+    const bool position = _usePosition & !(samePositionX & samePositionY);
+    const bool rotation = _useRotation & !sameRotation;
+    const bool alpha = _useAlpha & !sameAlpha;
     Transform& transform = *_transform;
     if (scale) {
         transform.setLocalScale({sx, sy, _startScale.z});
