@@ -7,6 +7,7 @@
 #include "platform/world.h"
 #include "transitions/block_curve_cache.h"
 #include "transitions/transition_block.h"
+#include "transitions/transition_block_writes.h"
 
 namespace beatpad {
 namespace {
@@ -23,20 +24,33 @@ std::uint32_t bitsOf(float value) {
 
 }  // namespace
 
-BlockBatch::Look::Look(const TransitionBlock& block)
-    : curves{block._xScaleOverTime,    block._yScaleOverTime,   block._xPositionOverTime,
-             block._yPositionOverTime, block._rotationOverTime, block._alphaOverTime},
-      animationTimeBits(bitsOf(block._animationTime)),
-      type(block._transitionType) {}
+BlockBatch::Look::Look(const TransitionBlock& block) : look(block) {
+    std::memcpy(&words, &look, sizeof words);
+}
 
 bool BlockBatch::Look::fits(const TransitionBlock& block) const {
-    return bitsOf(block._animationTime) == animationTimeBits && block._transitionType == type &&
-           block._xScaleOverTime.sharesKeysWith(curves[0]) &&
-           block._yScaleOverTime.sharesKeysWith(curves[1]) &&
-           block._xPositionOverTime.sharesKeysWith(curves[2]) &&
-           block._yPositionOverTime.sharesKeysWith(curves[3]) &&
-           block._rotationOverTime.sharesKeysWith(curves[4]) &&
-           block._alphaOverTime.sharesKeysWith(curves[5]);
+    static_assert(sizeof(TransitionBlockLook) ==
+                      6 * sizeof(KeyframedCurve) + sizeof(float) + sizeof(TransitionType),
+                  "a look has no padding, whose bytes would differ between equal looks");
+    static_assert(sizeof(TransitionBlockLook) % sizeof(std::uint64_t) == 0);
+    // As words rather than through memcmp, which not every target makes
+    // inline.
+    decltype(words) theirs;
+    std::memcpy(&theirs, static_cast<const TransitionBlockLook*>(&block), sizeof theirs);
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        differ |= words[i] ^ theirs[i];
+    }
+    return differ == 0;
+}
+
+// As TransitionBlock::ValuesAt works it out for a block with this look.
+BlockCurveValues BlockBatch::Look::valuesAt(float timer) const {
+    const float progress = timer / look._animationTime;
+    const float t = look._transitionType == TransitionType::In ? 1.0f - progress : progress;
+    return {look._xScaleOverTime.evaluate(t),    look._yScaleOverTime.evaluate(t),
+            look._xPositionOverTime.evaluate(t), look._yPositionOverTime.evaluate(t),
+            look._rotationOverTime.evaluate(t),  look._alphaOverTime.evaluate(t)};
 }
 
 std::vector<BlockBatch::ChunkList>& BlockBatch::spareLists() {
@@ -101,8 +115,10 @@ bool BlockBatch::step() {
         openBatch = nullptr;
     }
     const float timer = timer_;
-    BlockCurveValues shared;
-    bool sharedReady = false;
+    // A block with the look ends when the look does, and until then applies
+    // the values the look gives.
+    const bool lookEnds = !(timer < look_.look._animationTime);
+    const BlockCurveValues shared = lookEnds ? BlockCurveValues{} : look_.valuesAt(timer);
     for (std::uint32_t first = 0; first < runCount_; first += kChunkRuns) {
         Chunk& chunk = *chunks_[first / kChunkRuns];
         const std::uint32_t count = std::min(kChunkRuns, runCount_ - first);
@@ -112,7 +128,8 @@ bool BlockBatch::step() {
             if (block == nullptr) {
                 continue;
             }
-            if (!(timer < block->_animationTime)) {
+            const bool fits = look_.fits(*block);
+            if (fits ? lookEnds : !(timer < block->_animationTime)) {
                 block->ApplyFinalProgress();
                 end(first + k);
                 continue;
@@ -124,15 +141,11 @@ bool BlockBatch::step() {
                 }
                 ++current.skip;
             }
-            if (!look_.fits(*block)) {
+            if (fits) {
+                block->ApplyValues(shared);
+            } else {
                 block->ApplyCurrentProgress(timer);
-                continue;
             }
-            if (!sharedReady) {
-                shared = block->ValuesAt(timer);
-                sharedReady = true;
-            }
-            block->ApplyValues(shared);
         }
     }
     timer_ = timer + world_->deltaTime();

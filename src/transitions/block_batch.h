@@ -5,14 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/keyframed_curve.h"
 #include "platform/routine.h"
 #include "platform/slot_id.h"
-#include "transitions/transition_type.h"
+#include "transitions/block_curve_cache.h"
+#include "transitions/transition_block.h"
 
 namespace beatpad {
 
-class TransitionBlock;
 class World;
 
 // The runs of blocks that start together, stepped by one routine. A block's
@@ -64,11 +63,17 @@ class BlockBatch {
     // What makes blocks give the same values at the same timer.
     struct Look {
         explicit Look(const TransitionBlock& block);
+        // One comparison of the look's bytes, with no branch: a batch asks
+        // for each block at each step.
         bool fits(const TransitionBlock& block) const;
+        // The curve values of a block with this look at the run's timer.
+        BlockCurveValues valuesAt(float timer) const;
 
-        std::array<KeyframedCurve, 6> curves;
-        std::uint32_t animationTimeBits;
-        TransitionType type;
+        // Holds shares of the curves, so no other curve can take their keys'
+        // place while the batch runs.
+        TransitionBlockLook look;
+        // The look's bytes, as fits compares them.
+        std::array<std::uint64_t, sizeof(TransitionBlockLook) / sizeof(std::uint64_t)> words;
     };
 
     BlockBatch(World& world, const TransitionBlock& first, float timer);

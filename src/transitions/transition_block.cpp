@@ -1,7 +1,5 @@
 #include "transitions/transition_block.h"
 
-#include <cmath>
-
 #include "platform/random_source.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
@@ -9,14 +7,9 @@
 #include "platform/world.h"
 #include "transitions/block_batch.h"
 #include "transitions/block_curve_cache.h"
+#include "transitions/transition_block_writes.h"
 
 namespace beatpad {
-namespace {
-
-// One for every block: blocks are stepped on the main thread, one at a time.
-constinit BlockCurveCache curveCache;
-
-}  // namespace
 
 TransitionBlock::~TransitionBlock() {
     BlockBatch::endRunsOf(*this);
@@ -80,74 +73,13 @@ void TransitionBlock::StartTransition() {
 }
 
 void TransitionBlock::ApplyProgress(float t) {
-    ApplyValues(curveCache.valuesAt(*this, t));
-}
-
-void TransitionBlock::ApplyValues(const BlockCurveValues& values) {
-    if (_useScale) {
-        ApplyScale(values);
-    }
-    if (_usePosition) {
-        ApplyPosition(values);
-    }
-    if (_useRotation) {
-        ApplyRotation(values);
-    }
-    if (_useAlpha) {
-        ApplyAlpha(values);
-    }
-}
-
-void TransitionBlock::ApplyScale(const BlockCurveValues& values) {
-    float sx = _startScale.x * values.xScale;
-    float sy = _startScale.y * values.yScale;
-    if (NearlyEqual(sx, _lastScaleX) && NearlyEqual(sy, _lastScaleY)) {
-        return;
-    }
-    _transform->setLocalScale({sx, sy, _startScale.z});
-    _lastScaleX = sx;
-    _lastScaleY = sy;
-}
-
-void TransitionBlock::ApplyPosition(const BlockCurveValues& values) {
-    float px = _startPosition.x + values.xPosition * _startScale.x;
-    float py = _startPosition.y + values.yPosition * _startScale.y;
-    if (NearlyEqual(px, _lastPositionX) && NearlyEqual(py, _lastPositionY)) {
-        return;
-    }
-    _transform->setLocalPosition({px, py, _startPosition.z});
-    _lastPositionX = px;
-    _lastPositionY = py;
-}
-
-void TransitionBlock::ApplyRotation(const BlockCurveValues& values) {
-    float r = _startRotation + values.rotation * 360.0f;
-    if (NearlyEqual(r, _lastRotation)) {
-        return;
-    }
-    _transform->setLocalRotation(curveCache.zTurn(r));
-    _lastRotation = r;
-}
-
-void TransitionBlock::ApplyAlpha(const BlockCurveValues& values) {
-    float a = values.alpha;
-    if (NearlyEqual(a, _lastAlpha)) {
-        return;
-    }
-    Colour colour = _blockRenderer->colour;
-    colour.a = a;
-    _blockRenderer->colour = colour;
-    _lastAlpha = a;
-}
-
-bool TransitionBlock::NearlyEqual(float a, float b) {
-    return std::abs(a - b) < std::numeric_limits<float>::denorm_min();
+    ApplyValues(blockCurveCache.valuesAt(*this, t));
 }
 
 const BlockCurveValues& TransitionBlock::ValuesAt(float timer) {
     float progress = timer / _animationTime;
-    return curveCache.valuesAt(*this,
-                               _transitionType == TransitionType::In ? 1.0f - progress : progress);
+    return blockCurveCache.valuesAt(
+        *this, _transitionType == TransitionType::In ? 1.0f - progress : progress);
 }
 
 void TransitionBlock::ApplyCurrentProgress(float timer) {

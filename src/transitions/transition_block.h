@@ -36,22 +36,11 @@ struct TransitionBlockState {
     std::uint32_t _lastRun = 0;
 };
 
-// One square block of a transition grid. Once started it animates its own
-// local scale, position, z rotation and sprite alpha along six curves, over a
-// progress that runs from 0 to 1 (Out) or from 1 to 0 (In); progress 1 is the
-// look in which the block covers its cell. A block needs a sprite renderer on
-// its object and adds one when it is created without. Blocks started together
-// are stepped together (BlockBatch); blocks that share their curves and apply
-// the same progress one after another evaluate the curves once between them
-// (BlockCurveCache).
-class TransitionBlock final : public Component, private RuntimeState<TransitionBlockState> {
-  public:
-    TransitionBlock() = default;
-    // A copy, as a clone is made of, has no runs of its own.
-    TransitionBlock(const TransitionBlock&) = default;
-    TransitionBlock& operator=(const TransitionBlock&) = delete;
-    ~TransitionBlock() override;
-
+// What a block looks like over its animation: its curves, how long it runs and
+// which way. Kept together and without padding, so that blocks are told to
+// look alike by comparing these bytes: a curve's bytes name its keys, and the
+// time's its value bit for bit.
+struct TransitionBlockLook {
     KeyframedCurve _xScaleOverTime;
     KeyframedCurve _yScaleOverTime;
     KeyframedCurve _xPositionOverTime;
@@ -61,6 +50,26 @@ class TransitionBlock final : public Component, private RuntimeState<TransitionB
 
     float _animationTime = 0.0f;
     TransitionType _transitionType = TransitionType::In;
+};
+
+// One square block of a transition grid. Once started it animates its own
+// local scale, position, z rotation and sprite alpha along six curves, over a
+// progress that runs from 0 to 1 (Out) or from 1 to 0 (In); progress 1 is the
+// look in which the block covers its cell. A block needs a sprite renderer on
+// its object and adds one when it is created without. Blocks started together
+// are stepped together (BlockBatch); blocks that share their curves and apply
+// the same progress one after another evaluate the curves once between them
+// (BlockCurveCache).
+class TransitionBlock final : public Component,
+                              public TransitionBlockLook,
+                              private RuntimeState<TransitionBlockState> {
+  public:
+    TransitionBlock() = default;
+    // A copy, as a clone is made of, has no runs of its own.
+    TransitionBlock(const TransitionBlock&) = default;
+    TransitionBlock& operator=(const TransitionBlock&) = delete;
+    ~TransitionBlock() override;
+
     std::int32_t _skipEveryXBlockUpdates = 0;
     bool _useScale = true;
     bool _usePosition = true;
@@ -82,12 +91,8 @@ class TransitionBlock final : public Component, private RuntimeState<TransitionB
     void ApplyProgress(float t);
     // The curve values at the progress that the run's timer gives.
     const BlockCurveValues& ValuesAt(float timer);
+    // Each used channel from the curve values at the progress being applied.
     void ApplyValues(const BlockCurveValues& values);
-    // Each channel from the curve values at the progress being applied.
-    void ApplyScale(const BlockCurveValues& values);
-    void ApplyPosition(const BlockCurveValues& values);
-    void ApplyRotation(const BlockCurveValues& values);
-    void ApplyAlpha(const BlockCurveValues& values);
     void ApplyCurrentProgress(float timer);
     void ApplyFinalProgress();
     static bool NearlyEqual(float a, float b);

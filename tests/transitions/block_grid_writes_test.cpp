@@ -460,6 +460,23 @@ INSTANTIATE_TEST_SUITE_P(
                          wear(b, i % 2 == 0 ? lookB() : lookA());
                      }
                  }},
+        // A block whose time or direction changes no longer has its batch's
+        // look: it ends at its own time and runs its own way.
+        GridCase{"TimeAndDirectionChangedDuringTheAnimation",
+                 [](int, TransitionBlock& b) {
+                     static const Look look = lookA();
+                     wear(b, look);
+                 },
+                 together,
+                 [](int step, int i, TransitionBlock& b) {
+                     if (step == 3 && i % 3 == 1) {
+                         b._animationTime = 0.1f;
+                     } else if (step == 5 && i % 3 == 2) {
+                         b._transitionType = TransitionType::In;
+                     } else if (step == 6 && i % 5 == 0) {
+                         b._animationTime = 0.5f;
+                     }
+                 }},
         // The last block's start look filled the cache last. Its keys are let
         // go and new ones made, which may take their place, before it starts
         // at the same progress.
