@@ -80,10 +80,22 @@
       transport("pause");
     }
     transport("loop", document.getElementById("loop").checked ? 1 : 0);
-    writeHash();
-    renderControls();
+    // Drawn now, so the next frame the browser shows has the change; the
+    // controls already show what was typed, and only the order's options and
+    // the curve depend on what changed.
+    Module.ccall("studio_draw", null, [], []);
+    if (orderChanged(next)) {
+      renderControls();
+    } else {
+      drawCurve();
+    }
+    writeHashLater();
     showDrawnOptions();
     return true;
+  }
+  let shownOrder = null;
+  function orderChanged(next) {
+    return shownOrder !== next.order.type;
   }
 
   function change(mutate) {
@@ -109,6 +121,17 @@
   }
   function writeHash() {
     history.replaceState(null, "", "#v=" + hashVersion + "&d=" + encodeState());
+  }
+  // Writing the address takes as long as a frame's drawing: it waits until
+  // the browser is idle, and a run of changes writes it once.
+  let hashPending = false;
+  function writeHashLater() {
+    if (hashPending) return;
+    hashPending = true;
+    requestIdleCallback(function () {
+      hashPending = false;
+      writeHash();
+    }, { timeout: 250 });
   }
   function readHash() {
     if (!location.hash) {
@@ -259,6 +282,7 @@
       });
     }
     select.value = design.order.type;
+    shownOrder = design.order.type;
     const box = document.getElementById("order-options");
     box.textContent = "";
     const order = orderNamed(design.order.type);

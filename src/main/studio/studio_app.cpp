@@ -87,7 +87,9 @@ std::optional<StudioApp::Refused> StudioApp::show(const json& backdrop, const js
     } catch (const DesignError& e) {
         return Refused{e.place(), e.what()};
     }
-    backdrop_ = backdrop;
+    if (&backdrop != &backdrop_) {
+        backdrop_ = backdrop;
+    }
     design_ = design;
     timeline_ = timeline;
     owed_ = 0.0;
@@ -97,7 +99,8 @@ std::optional<StudioApp::Refused> StudioApp::show(const json& backdrop, const js
 
 json StudioApp::apply(const json& design, const json& stage) {
     StageTimeline timeline = timeline_;
-    json backdrop = backdrop_;
+    std::optional<json> readScene;
+    std::string backdropFile = backdropFile_;
     if (stage.is_object()) {
         if (stage.contains("mode")) {
             const std::optional<StageMode> mode =
@@ -121,18 +124,22 @@ json StudioApp::apply(const json& design, const json& stage) {
             }
             timeline.seed = stage["seed"];
         }
-        if (stage.contains("scene") && stage["scene"].is_string()) {
+        // The shipped scene in use is not read again for every change.
+        if (stage.contains("scene") && stage["scene"].is_string() &&
+            stage["scene"] != backdropFile_) {
             Refused why;
-            std::optional<json> scene = shippedScene(stage["scene"], why);
-            if (!scene) {
+            readScene = shippedScene(stage["scene"], why);
+            if (!readScene) {
                 return refusal(why.place, why.message);
             }
-            backdrop = std::move(*scene);
+            backdropFile = stage["scene"];
         }
     }
-    if (std::optional<Refused> refused = show(backdrop, design, timeline)) {
+    if (std::optional<Refused> refused =
+            show(readScene ? *readScene : backdrop_, design, timeline)) {
         return refusal(refused->place, refused->message);
     }
+    backdropFile_ = std::move(backdropFile);
     return {{"ok", true}};
 }
 
@@ -142,6 +149,7 @@ json StudioApp::importScene(std::string_view text) {
         if (std::optional<Refused> refused = show(imported.backdrop, imported.design, timeline_)) {
             return refusal("import", refused->message);
         }
+        backdropFile_.clear();
         return {{"ok", true}, {"design", design_}};
     } catch (const DesignError& e) {
         return refusal("import", e.what());

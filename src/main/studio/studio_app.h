@@ -82,6 +82,8 @@ class StudioApp {
     StudioStage stage_;
 
     nlohmann::json backdrop_;
+    // The shipped scene file the backdrop was read from; empty for an import.
+    std::string backdropFile_;
     nlohmann::json design_;
     StageTimeline timeline_;
     bool playing_ = true;
