@@ -1,6 +1,7 @@
 #include "main/studio/studio_app.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "main/beatpad/component_types.h"
@@ -91,12 +92,12 @@ json StudioApp::metadata() const {
     }
     data["scenes"] = scenes;
     data["fixedStep"] = project_.fixedStep;
-    const glm::ivec2 shipped{project_.windowWidth, project_.windowHeight};
-    data["aspects"] = {
-        {{"name", "portrait"},
-         {"aspect", {std::min(shipped.x, shipped.y), std::max(shipped.x, shipped.y)}}},
-        {{"name", "landscape"},
-         {"aspect", {std::max(shipped.x, shipped.y), std::min(shipped.x, shipped.y)}}}};
+    // The project's window in its lowest terms, upright and turned.
+    const int common = std::gcd(project_.windowWidth, project_.windowHeight);
+    const int shortSide = std::min(project_.windowWidth, project_.windowHeight) / common;
+    const int longSide = std::max(project_.windowWidth, project_.windowHeight) / common;
+    data["aspects"] = {{{"name", "portrait"}, {"aspect", {shortSide, longSide}}},
+                       {{"name", "landscape"}, {"aspect", {longSide, shortSide}}}};
     data["aspectLimits"] = {{"side", kLargestAspectSide}, {"ratio", kWidestAspect}};
     data["overlays"] = {
         {{"name", "none"}, {"help", "the blocks as the design colours them"}},
@@ -185,7 +186,7 @@ json StudioApp::apply(const json& design, const json& stage) {
             if (!asked) {
                 return refusal("aspect", "the aspect must be two whole numbers from 1 to " +
                                              std::to_string(kLargestAspectSide) +
-                                             ", from 1:4 to 4:1");
+                                             ", and from 1:4 to 4:1");
             }
             aspect = *asked;
         }
@@ -279,6 +280,11 @@ std::string StudioApp::resolvedOptions() {
 }
 
 void StudioApp::frame(double realSeconds) {
+    // The page changes the canvas's size with the stage's aspect.
+    if (World* world = stage_.world()) {
+        video_.updateLayout(world->screen());
+        dirty_ = video_.takeRedrawRequest() || dirty_;
+    }
     if (playing_ && stage_.world() != nullptr) {
         owed_ += std::min(realSeconds, 0.25) * speed_;
         const double step = stage_.fixedStep();
