@@ -204,7 +204,7 @@
   function fieldControl(part, field, values, heading) {
     const value = field.name in values ? values[field.name] : field.default;
     const commit = function (v) {
-      change(function (d) { d[part][field.name] = v; });
+      return change(function (d) { d[part][field.name] = v; });
     };
     let input;
     switch (field.type) {
@@ -222,7 +222,9 @@
             showProblem(part + "/" + field.name, field.name + " must be a number");
             return;
           }
-          commit(field.type === "integer" ? Math.trunc(v) : v);
+          const taken = field.type === "integer" ? Math.trunc(v) : v;
+          // The other controls are not drawn again: this one shows what was taken.
+          if (commit(taken)) input.value = taken;
         });
         break;
       case "boolean":
