@@ -257,6 +257,23 @@ for (const { name, options } of viewports) {
       assert.deepEqual(problems, []);
     });
 
+    test("another scene plays under its own camera", async () => {
+      const cameraOf = (scene) => scene.objects.find((o) => o.name === "Main Camera")?.components.find((c) => c.type === "Camera").fields;
+      const shipped = (file) => JSON.parse(fs.readFileSync(path.join(repo, "assets", file), "utf8"));
+      await page.selectOption("#scene", "scenes/transition_demo.json");
+      const demo = JSON.parse(await exportedText(page));
+      assert.deepEqual(cameraOf(demo), cameraOf(shipped("scenes/transition_demo.json")));
+      assert.equal(await page.inputValue('[name="camera/backgroundColour"]'), "#29335c");
+      // A room's camera comes with the room's part: there is none to set.
+      await page.selectOption("#scene", "scenes/pads_1.json");
+      assert.equal(await page.locator("#camera-set").isHidden(), true);
+      // Back to the menu, its camera is the shipped one, whatever was set before.
+      await page.selectOption("#scene", "scenes/menu.json");
+      assert.deepEqual(cameraOf(JSON.parse(await exportedText(page))), cameraOf(shipped("scenes/menu.json")));
+      assert.equal(await page.locator("#camera-set").isVisible(), true);
+      assert.deepEqual(problems, []);
+    });
+
     test("the overlay tints the stage's blocks and leaves the design alone", async () => {
       await scrubTo(page, 14);
       const plain = await view(page);

@@ -82,7 +82,7 @@
       showProblem(answer.place, answer.message);
       return false;
     }
-    design = next;
+    design = answer.design;
     if (nextStage) {
       stage = nextStage;
     }
@@ -99,7 +99,10 @@
       renderControls();
     } else {
       drawCurve();
-      if (nextStage) renderStage();
+      if (nextStage) {
+        renderStage();
+        renderCamera();
+      }
     }
     writeHashLater();
     showDrawnOptions();
@@ -599,10 +602,15 @@
   }
 
   // --- stage settings and transport
+  // Another scene is shown under its own camera.
   function stageChange(key, value) {
     const next = Object.assign({}, stage);
     next[key] = value;
-    tryDesign(copyOf(design), next);
+    const nextDesign = copyOf(design);
+    if (key === "scene") {
+      delete nextDesign.camera;
+    }
+    tryDesign(nextDesign, next);
   }
 
   // The stage's box takes the aspect, and the engine's window the box's size

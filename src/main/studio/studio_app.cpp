@@ -146,6 +146,13 @@ std::optional<StudioApp::Refused> StudioApp::show(const json& backdrop, const js
         backdrop_ = backdrop;
     }
     design_ = design;
+    // A design without camera settings plays under the scene's camera, whose
+    // settings it takes from then on.
+    if (!design_.contains("camera")) {
+        if (json camera = sceneCamera(backdrop_); !camera.is_null()) {
+            design_["camera"] = std::move(camera);
+        }
+    }
     timeline_ = timeline;
     owed_ = 0.0;
     dirty_ = true;
@@ -213,7 +220,7 @@ json StudioApp::apply(const json& design, const json& stage) {
     }
     backdropFile_ = std::move(backdropFile);
     overlay_ = overlay;
-    return {{"ok", true}};
+    return {{"ok", true}, {"design", design_}};
 }
 
 json StudioApp::importScene(std::string_view text) {

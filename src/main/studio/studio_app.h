@@ -37,7 +37,9 @@ class StudioApp {
     // "scene", "aspect", "overlay"} ("scene": a shipped scene file to use as
     // the backdrop; absent or null keeps the one in use; "aspect": [W, H];
     // "overlay": "none" or "start" for blocks tinted by when their group
-    // starts). The answer is {"ok": true} or a refusal.
+    // starts). The answer is {"ok": true, "design": DESIGN}, the design as
+    // shown (a design without camera settings takes the scene's), or a
+    // refusal.
     nlohmann::json apply(const nlohmann::json& design, const nlohmann::json& stage);
     // Takes a scene file's text as the backdrop and its Transitioner as the
     // design: {"ok": true, "design": DESIGN} or a refusal (place "import").

@@ -267,6 +267,14 @@ void checkDesignRanges(const json& design, const ComponentRegistry& registry) {
     }
 }
 
+json sceneCamera(const json& scene) {
+    if (!scene.is_object() || !scene.contains("objects")) {
+        return nullptr;
+    }
+    const json* holder = firstHolding(scene["objects"], "Camera");
+    return holder != nullptr ? fieldsOf(componentOf(*holder, "Camera")) : json(nullptr);
+}
+
 ImportedDesign designOfScene(std::string_view text) {
     json scene = json::parse(text, nullptr, false);
     if (scene.is_discarded()) {
@@ -304,8 +312,8 @@ ImportedDesign designOfScene(std::string_view text) {
     imported.design = {{"transitioner", transitioner},
                        {"block", fieldsOf(blockComponent)},
                        {"order", orderDesign}};
-    if (const json* camera = firstHolding(scene["objects"], "Camera")) {
-        imported.design["camera"] = fieldsOf(componentOf(*camera, "Camera"));
+    if (json camera = sceneCamera(scene); !camera.is_null()) {
+        imported.design["camera"] = std::move(camera);
     }
     imported.backdrop = std::move(scene);
     return imported;

@@ -51,6 +51,10 @@ nlohmann::json sceneWithDesign(const nlohmann::json& backdrop, const nlohmann::j
 // the main camera.
 void checkDesignRanges(const nlohmann::json& design, const ComponentRegistry& registry);
 
+// The fields of the first camera among the scene's objects; null when it has
+// none.
+nlohmann::json sceneCamera(const nlohmann::json& scene);
+
 struct ImportedDesign {
     nlohmann::json design;
     nlohmann::json backdrop;
