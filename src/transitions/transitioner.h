@@ -45,6 +45,9 @@ class Transitioner : public Component, private RuntimeState<TransitionerState> {
     void FinishTransition();
     bool CanTransition() const;
     TransitionCompleteEvent& OnTransitionComplete() { return _onTransitionComplete; }
+    // The grid object of the transition under way, if any, for tools that
+    // show an order.
+    SceneObject* currentGrid() const { return _currentOrderer.get(); }
 
     std::int32_t _widthOfTransitionInBlocks = 9;
     bool _automaticallyTransitionIn = true;

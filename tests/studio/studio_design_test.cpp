@@ -62,6 +62,33 @@ TEST(StudioDesign, OfTheShippedMenuGoesBackInPlaceAndComesOutTheSame) {
     EXPECT_EQ(designOfScene(twice.dump()).design, edited);
 }
 
+TEST(StudioDesign, TakesTheScenesCameraAndPutsItBack) {
+    const ImportedDesign menu = designOfScene(shippedScene("menu.json"));
+    EXPECT_EQ(menu.design["camera"]["orthographicSize"], 4.8);
+
+    json perspective = menu.design;
+    perspective["camera"]["orthographic"] = false;
+    perspective["camera"]["fieldOfView"] = 50;
+    const json scene = sceneWithDesign(menu.backdrop, perspective);
+    const json& camera = scene["objects"][0]["components"][0];
+    ASSERT_EQ(camera["type"], "Camera");
+    EXPECT_EQ(camera["fields"], perspective["camera"]);
+    // Its other component stays.
+    EXPECT_EQ(scene["objects"][0]["components"][1], menu.backdrop["objects"][0]["components"][1]);
+    EXPECT_EQ(designOfScene(scene.dump()).design, perspective);
+    // The Transitioner alone carries no camera.
+    EXPECT_EQ(designSceneData(perspective)["objects"].size(), 1u);
+
+    json noCamera = menu.backdrop;
+    noCamera["objects"].erase(0);
+    try {
+        sceneWithDesign(noCamera, perspective);
+        FAIL() << "taken";
+    } catch (const DesignError& e) {
+        EXPECT_EQ(e.place(), "camera");
+    }
+}
+
 TEST(StudioDesign, AloneIsTheTransitionerAndTheTwoTemplatesItNames) {
     const json design = {{"transitioner", {{"_transitionTime", 2}}},
                          {"block", json::object()},
@@ -163,23 +190,27 @@ TEST_P(StudioRanges, NameTheFieldOutsideItsRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StudioRanges,
-    ::testing::Values(OutOfRange{"WidthAbove",
-                                 designWith("transitioner", "_widthOfTransitionInBlocks", 61),
-                                 "transitioner/_widthOfTransitionInBlocks",
-                                 "_widthOfTransitionInBlocks must be from 1 to 60, not 61"},
-                      OutOfRange{"TimeBelow", designWith("transitioner", "_transitionTime", 0.05),
-                                 "transitioner/_transitionTime",
-                                 "_transitionTime must be from 0.1 to 5, not 0.05"},
-                      OutOfRange{"BlocksPerGroupBelow", designWith("order", "_blocksPerGroup", 0),
-                                 "order/_blocksPerGroup",
-                                 "_blocksPerGroup must be at least 1, not 0"},
-                      OutOfRange{"UnknownField", designWith("block", "_wobble", 1), "block/_wobble",
-                                 "TransitionBlock has no field _wobble"},
-                      OutOfRange{"UnknownOrder",
-                                 json{{"transitioner", json::object()},
-                                      {"block", json::object()},
-                                      {"order", {{"type", "Camera"}}}},
-                                 "order", "\"Camera\" is none of the orders"}),
+    ::testing::Values(
+        OutOfRange{"WidthAbove", designWith("transitioner", "_widthOfTransitionInBlocks", 61),
+                   "transitioner/_widthOfTransitionInBlocks",
+                   "_widthOfTransitionInBlocks must be from 1 to 60, not 61"},
+        OutOfRange{"TimeBelow", designWith("transitioner", "_transitionTime", 0.05),
+                   "transitioner/_transitionTime",
+                   "_transitionTime must be from 0.1 to 5, not 0.05"},
+        OutOfRange{"BlocksPerGroupBelow", designWith("order", "_blocksPerGroup", 0),
+                   "order/_blocksPerGroup", "_blocksPerGroup must be at least 1, not 0"},
+        OutOfRange{"CameraSizeAbove", designWith("camera", "orthographicSize", 200000),
+                   "camera/orthographicSize",
+                   "orthographicSize must be from 0.001 to 100000, not 200000"},
+        OutOfRange{"CameraNotMain", designWith("camera", "isMain", false), "camera/isMain",
+                   "the stage's camera must stay the main camera"},
+        OutOfRange{"UnknownField", designWith("block", "_wobble", 1), "block/_wobble",
+                   "TransitionBlock has no field _wobble"},
+        OutOfRange{"UnknownOrder",
+                   json{{"transitioner", json::object()},
+                        {"block", json::object()},
+                        {"order", {{"type", "Camera"}}}},
+                   "order", "\"Camera\" is none of the orders"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StudioDesign, InRangeIsTaken) {

@@ -108,6 +108,32 @@ TEST_F(StudioStageTest, AMomentLooksTheSameScrubbedBackPlayedOrSoughtAfresh) {
     }
 }
 
+TEST_F(StudioStageTest, KnowsWhenEachBlockOfTheGridUpStarts) {
+    json design = menu_.design;
+    design["transitioner"]["_widthOfTransitionInBlocks"] = 4;
+    design["order"] = {{"type", "TransitionOrderSideWipe"}, {"fields", {{"_startSide", "Left"}}}};
+    ASSERT_EQ(stage_.show(scene(design), {StageMode::CoverHoldUncover, 0.5, 1}), std::nullopt);
+    // The cover's grid, set up on the request; none of it has started yet.
+    std::vector<BlockStart> starts = stage_.blockStarts();
+    ASSERT_EQ(starts.size(), 5u * 9u);
+    EXPECT_EQ(starts.front().share, 0.0f);
+    EXPECT_EQ(starts.back().share, 1.0f);
+    // A wipe from the left: a column a group, so a block further right
+    // starts no earlier.
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_LE(starts[i - 1].share, starts[i].share);
+        EXPECT_LE(starts[i - 1].block->object().transform().localPosition().x,
+                  starts[i].block->object().transform().localPosition().x + 1e-4f);
+    }
+    // Scrubbed back and forth, the grid built again is noted again.
+    stage_.seek(stage_.duration() / 4);
+    stage_.seek(stage_.fixedStep());
+    EXPECT_EQ(stage_.blockStarts().size(), starts.size());
+    // Once the uncover is over, its grid has gone and so have its blocks.
+    stage_.seek(stage_.duration());
+    EXPECT_TRUE(stage_.blockStarts().empty());
+}
+
 TEST_F(StudioStageTest, ARefusedDesignLeavesTheStageAsItWas) {
     ASSERT_EQ(stage_.show(scene(menu_.design), {}), std::nullopt);
     stage_.seek(5 * stage_.fixedStep());

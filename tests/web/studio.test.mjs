@@ -208,10 +208,96 @@ for (const { name, options } of viewports) {
       assert.deepEqual(problems, []);
     });
 
+    test("the stage's aspect and camera play in the exported scene as on the stage", { timeout: 4 * patience }, async () => {
+      await page.selectOption("#order", "TransitionOrderCornerWipe");
+      const cases = [
+        { label: "landscape", view: (size) => size[0] > size[1], set: async () => page.selectOption("#aspect", "landscape") },
+        {
+          label: "3:4, perspective",
+          view: (size) => Math.abs(size[0] / size[1] - 0.75) < 0.02,
+          set: async () => {
+            await page.selectOption("#aspect", "custom");
+            await setControl(page, "aspect-w", 3);
+            await setControl(page, "aspect-h", 4);
+            await page.locator('[name="camera/orthographic"]').setChecked(false);
+          },
+        },
+      ];
+      const portrait = (await state(page)).view;
+      const figuresHere = [];
+      for (const { label, view: shape, set } of cases) {
+        await set();
+        const file = path.join(out, `${name}-${label.replace(/\W+/g, "-")}.json`);
+        fs.writeFileSync(file, await exportedText(page));
+        const scene = JSON.parse(fs.readFileSync(file, "utf8"));
+        await scrubTo(page, frameAt(0.5, scene));
+        const shown = await view(page);
+        assert.ok(shape(shown.size), `${label}: the stage is ${shown.size.join("x")}, the portrait one ${portrait.join("x")}`);
+        writePng(path.join(out, `${name}-${label.replace(/\W+/g, "-")}-stage.png`), shown.size[0], shown.size[1], shown.rgb);
+        const drawn = preview(file, 0.5, shown.size, path.join(out, `${name}-${label.replace(/\W+/g, "-")}.png`));
+        const d = difference(shown.rgb, drawn.rgb, tolerance.far);
+        const later = preview(file, 0.8, shown.size, path.join(out, `${name}-${label.replace(/\W+/g, "-")}-later.png`));
+        const off = difference(shown.rgb, later.rgb, tolerance.far);
+        figuresHere.push({ label, view: shown.size, mid: d, later: off });
+        assert.ok(d.mean <= tolerance.mean && d.farShare <= tolerance.farShare,
+          `${label}: the stage differs from the tool's frame (${JSON.stringify(d)})`);
+        assert.ok(off.mean > tolerance.mean || off.farShare > tolerance.farShare,
+          `${label}: a later frame passes for this one (${JSON.stringify(off)})`);
+      }
+      figures[`${name}-aspects`] = figuresHere;
+      // An aspect out of bounds is refused next to the control, the stage kept.
+      const kept = await exportedText(page);
+      await setControl(page, "aspect-h", 40);
+      assert.match(await page.locator('.problem[data-place="aspect"]').textContent(), /from 1:4 to 4:1/);
+      assert.equal(await page.inputValue("#aspect-h"), "4");
+      assert.equal(await exportedText(page), kept);
+      await page.locator('[name="camera/orthographic"]').setChecked(true);
+      await page.selectOption("#aspect", "portrait");
+      assert.deepEqual((await state(page)).view, portrait);
+      assert.deepEqual(problems, []);
+    });
+
+    test("another scene plays under its own camera", async () => {
+      const cameraOf = (scene) => scene.objects.find((o) => o.name === "Main Camera")?.components.find((c) => c.type === "Camera").fields;
+      const shipped = (file) => JSON.parse(fs.readFileSync(path.join(repo, "assets", file), "utf8"));
+      await page.selectOption("#scene", "scenes/transition_demo.json");
+      const demo = JSON.parse(await exportedText(page));
+      assert.deepEqual(cameraOf(demo), cameraOf(shipped("scenes/transition_demo.json")));
+      assert.equal(await page.inputValue('[name="camera/backgroundColour"]'), "#29335c");
+      // A room's camera comes with the room's part: there is none to set.
+      await page.selectOption("#scene", "scenes/pads_1.json");
+      assert.equal(await page.locator("#camera-set").isHidden(), true);
+      // Back to the menu, its camera is the shipped one, whatever was set before.
+      await page.selectOption("#scene", "scenes/menu.json");
+      assert.deepEqual(cameraOf(JSON.parse(await exportedText(page))), cameraOf(shipped("scenes/menu.json")));
+      assert.equal(await page.locator("#camera-set").isVisible(), true);
+      assert.deepEqual(problems, []);
+    });
+
+    test("the overlay tints the stage's blocks and leaves the design alone", async () => {
+      await scrubTo(page, 14);
+      const plain = await view(page);
+      const design = await exportedText(page);
+      await page.selectOption("#overlay", "start");
+      const tinted = await view(page);
+      writePng(path.join(out, `${name}-overlay.png`), tinted.size[0], tinted.size[1], tinted.rgb);
+      const d = difference(plain.rgb, tinted.rgb, tolerance.far);
+      assert.ok(d.farShare > 0.05, `the overlay changed the stage: ${JSON.stringify(d)}`);
+      assert.equal(await exportedText(page), design);
+      await page.selectOption("#overlay", "none");
+      assert.deepEqual((await view(page)).rgb, plain.rgb);
+    });
+
     if (name === "desktop") {
-      test("the download button saves the exported scene", async () => {
+      test("the download buttons save the exported scene and a WebM of the stage", { timeout: 2 * patience }, async () => {
         const file = await download(page, "#download", path.join(out, "downloaded.json"));
         assert.equal(fs.readFileSync(file, "utf8"), await exportedText(page));
+        const [saved] = await Promise.all([page.waitForEvent("download", { timeout: patience }), page.click("#record")]);
+        assert.equal(saved.suggestedFilename(), "studio.webm");
+        const video = fs.readFileSync(await saved.path());
+        // A WebM opens with the EBML header, and holds more than that header.
+        assert.equal(video.subarray(0, 4).toString("hex"), "1a45dfa3");
+        assert.ok(video.length > 1000, `${video.length} bytes`);
       });
     }
 
@@ -244,6 +330,11 @@ for (const { name, options } of viewports) {
     });
 
     test("the address brings the same design back", async () => {
+      // The stage's settings travel in the address too.
+      await page.selectOption("#overlay", "start");
+      await page.selectOption("#aspect", "landscape");
+      // The address is written once the page is idle.
+      await page.evaluate(() => new Promise((resolve) => requestIdleCallback(resolve)));
       const design = await exportedText(page);
       const frame = (await state(page)).frame;
       const shown = await view(page);
@@ -253,8 +344,11 @@ for (const { name, options } of viewports) {
       assert.equal(await exportedText(again), design);
       await again.click("#play");
       await scrubTo(again, frame);
+      assert.deepEqual((await view(again)).size, shown.size);
       assert.deepEqual((await view(again)).rgb, shown.rgb);
       await again.close();
+      await page.selectOption("#overlay", "none");
+      await page.selectOption("#aspect", "portrait");
     });
 
     test("a broken file is refused and the design kept", async () => {

@@ -14,7 +14,9 @@
 
   let metadata = null;
   let design = null;
+  // aspect and overlay take their first values from the engine's lists.
   let stage = { mode: "cover-hold-uncover", hold: 0.5, seed: 1, scene: "scenes/menu.json" };
+  const fixedCameraFields = ["isMain"];
   let selectedCurve = curveNames[0];
   let selectedKey = -1;
   let rendering = false;
@@ -62,16 +64,25 @@
       return false;
     }
     const before = engineState();
+    // The canvas takes the aspect first, so the stage's world is built for
+    // the view it is shown in.
+    const aspectChanged = nextStage && String(nextStage.aspect) !== String(stage.aspect);
+    if (aspectChanged) {
+      showAspect(nextStage.aspect);
+    }
     const answer = engineJson("studio_apply", ["string", "string"],
       [JSON.stringify(next), JSON.stringify(nextStage || stage)]);
     clearProblems();
     if (!answer.ok) {
+      if (aspectChanged) {
+        showAspect(stage.aspect);
+      }
       // The controls show the design kept, then the message beside them.
       renderControls();
       showProblem(answer.place, answer.message);
       return false;
     }
-    design = next;
+    design = answer.design;
     if (nextStage) {
       stage = nextStage;
     }
@@ -80,10 +91,26 @@
       transport("pause");
     }
     transport("loop", document.getElementById("loop").checked ? 1 : 0);
-    writeHash();
-    renderControls();
+    // Drawn now, so the next frame the browser shows has the change; the
+    // controls already show what was typed, and only the order's options and
+    // the curve depend on what changed.
+    Module.ccall("studio_draw", null, [], []);
+    if (orderChanged(next)) {
+      renderControls();
+    } else {
+      drawCurve();
+      if (nextStage) {
+        renderStage();
+        renderCamera();
+      }
+    }
+    writeHashLater();
     showDrawnOptions();
     return true;
+  }
+  let shownOrder = null;
+  function orderChanged(next) {
+    return shownOrder !== next.order.type;
   }
 
   function change(mutate) {
@@ -109,6 +136,17 @@
   }
   function writeHash() {
     history.replaceState(null, "", "#v=" + hashVersion + "&d=" + encodeState());
+  }
+  // Writing the address takes as long as a frame's drawing: it waits until
+  // the browser is idle, and a run of changes writes it once.
+  let hashPending = false;
+  function writeHashLater() {
+    if (hashPending) return;
+    hashPending = true;
+    requestIdleCallback(function () {
+      hashPending = false;
+      writeHash();
+    }, { timeout: 250 });
   }
   function readHash() {
     if (!location.hash) {
@@ -169,7 +207,7 @@
   function fieldControl(part, field, values, heading) {
     const value = field.name in values ? values[field.name] : field.default;
     const commit = function (v) {
-      change(function (d) { d[part][field.name] = v; });
+      return change(function (d) { d[part][field.name] = v; });
     };
     let input;
     switch (field.type) {
@@ -187,7 +225,9 @@
             showProblem(part + "/" + field.name, field.name + " must be a number");
             return;
           }
-          commit(field.type === "integer" ? Math.trunc(v) : v);
+          const taken = field.type === "integer" ? Math.trunc(v) : v;
+          // The other controls are not drawn again: this one shows what was taken.
+          if (commit(taken)) input.value = taken;
         });
         break;
       case "boolean":
@@ -230,18 +270,31 @@
     return wrap;
   }
 
-  function renderTransitioner() {
-    const set = document.getElementById("transitioner-set");
+  // The controls of a component's fields, headings included, in its set.
+  function renderFields(setId, part, type, values, skipped) {
+    const set = document.getElementById(setId);
     set.querySelectorAll("div").forEach(function (d) { d.remove(); });
     // A heading opens with its first field that has a control.
     let heading = "";
-    for (const field of fieldsOf("Transitioner")) {
+    for (const field of fieldsOf(type)) {
       heading = field.heading || heading;
-      const control = fieldControl("transitioner", field, design.transitioner, heading);
+      if ((skipped || []).includes(field.name)) continue;
+      const control = fieldControl(part, field, values, heading);
       if (control) {
         set.append(control);
         heading = "";
       }
+    }
+  }
+  function renderTransitioner() {
+    renderFields("transitioner-set", "transitioner", "Transitioner", design.transitioner);
+  }
+  // The backdrop's camera; a scene without one has none to set.
+  function renderCamera() {
+    const set = document.getElementById("camera-set");
+    set.hidden = !design.camera;
+    if (design.camera) {
+      renderFields("camera-set", "camera", "Camera", design.camera, fixedCameraFields);
     }
   }
 
@@ -259,6 +312,7 @@
       });
     }
     select.value = design.order.type;
+    shownOrder = design.order.type;
     const box = document.getElementById("order-options");
     box.textContent = "";
     const order = orderNamed(design.order.type);
@@ -512,7 +566,16 @@
     drawCurve();
   }
 
+  function namedAspect(aspect) {
+    return metadata.aspects.find(function (a) { return String(a.aspect) === String(aspect); });
+  }
   function renderStage() {
+    const named = namedAspect(stage.aspect);
+    document.getElementById("aspect").value = named ? named.name : "custom";
+    document.getElementById("custom-aspect").hidden = Boolean(named);
+    document.getElementById("aspect-w").value = stage.aspect[0];
+    document.getElementById("aspect-h").value = stage.aspect[1];
+    document.getElementById("overlay").value = stage.overlay;
     document.getElementById("mode").value = stage.mode;
     document.getElementById("hold").value = stage.hold;
     document.getElementById("seed").value = stage.seed;
@@ -524,6 +587,7 @@
     try {
       renderOrder();
       renderTransitioner();
+      renderCamera();
       renderBlock();
       renderStage();
     } finally {
@@ -538,13 +602,70 @@
   }
 
   // --- stage settings and transport
+  // Another scene is shown under its own camera.
   function stageChange(key, value) {
     const next = Object.assign({}, stage);
     next[key] = value;
-    tryDesign(copyOf(design), next);
+    const nextDesign = copyOf(design);
+    if (key === "scene") {
+      delete nextDesign.camera;
+    }
+    tryDesign(nextDesign, next);
+  }
+
+  // The stage's box takes the aspect, and the engine's window the box's size
+  // (it reads the canvas's size when the page's size changes).
+  function showAspect(aspect) {
+    const box = document.getElementById("stage");
+    box.style.setProperty("--aspect-w", aspect[0]);
+    box.style.setProperty("--aspect-h", aspect[1]);
+    window.dispatchEvent(new Event("resize"));
+  }
+
+  function optionsOf(select, entries) {
+    for (const entry of entries) {
+      const o = document.createElement("option");
+      o.value = entry.name;
+      o.textContent = entry.name;
+      o.title = entry.help || "";
+      select.append(o);
+    }
+  }
+
+  function wireAspect() {
+    const aspect = document.getElementById("aspect");
+    optionsOf(aspect, metadata.aspects.concat([{ name: "custom" }]));
+    const width = document.getElementById("aspect-w");
+    const height = document.getElementById("aspect-h");
+    width.max = height.max = metadata.aspectLimits.side;
+    aspect.title = "the stage's width to its height, from 1:" + metadata.aspectLimits.ratio +
+      " to " + metadata.aspectLimits.ratio + ":1";
+    aspect.addEventListener("change", function () {
+      const named = metadata.aspects.find(function (a) { return a.name === aspect.value; });
+      if (named) {
+        stageChange("aspect", named.aspect);
+      } else {
+        document.getElementById("custom-aspect").hidden = false;
+      }
+    });
+    const custom = function () {
+      const w = Number(width.value);
+      const h = Number(height.value);
+      if (!Number.isInteger(w) || !Number.isInteger(h)) {
+        showProblem("aspect", "the aspect is two whole numbers, width and height");
+        return;
+      }
+      stageChange("aspect", [w, h]);
+    };
+    width.addEventListener("change", custom);
+    height.addEventListener("change", custom);
+    const overlay = document.getElementById("overlay");
+    optionsOf(overlay, metadata.overlays);
+    overlay.addEventListener("change", function () { stageChange("overlay", overlay.value); });
   }
 
   function wireStage() {
+    wireAspect();
     const speed = document.getElementById("speed");
     for (const s of speeds) {
       const o = document.createElement("option");
@@ -697,6 +818,8 @@
   function start() {
     metadata = engineJson("studio_metadata");
     metadata.sprites = shippedSprites();
+    stage.aspect = metadata.aspects[0].aspect;
+    stage.overlay = metadata.overlays[0].name;
     // Read before the shipped design is shown, which writes the address.
     const saved = readHash();
     const menu = FS.readFile("/assets/scenes/menu.json", { encoding: "utf8" });

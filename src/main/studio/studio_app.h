@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/studio/studio_stage.h"
+#include "platform/colour.h"
 #include "platform/scene_data/component_registry.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/sdl/sdl_asset_store.h"
@@ -18,6 +20,8 @@
 #include "platform/sdl/sdl_video.h"
 
 namespace beatpad {
+
+class SpriteRenderer;
 
 // The studio behind its page: the stage drawn by the engine's own renderer in
 // the window, the design and the backdrop it is shown in, and the transport.
@@ -30,8 +34,12 @@ class StudioApp {
 
     nlohmann::json metadata() const;
     // Shows the design, with the stage settings {"mode", "hold", "seed",
-    // "scene"} ("scene": a shipped scene file to use as the backdrop; absent
-    // or null keeps the one in use). The answer is {"ok": true} or a refusal.
+    // "scene", "aspect", "overlay"} ("scene": a shipped scene file to use as
+    // the backdrop; absent or null keeps the one in use; "aspect": [W, H];
+    // "overlay": "none" or "start" for blocks tinted by when their group
+    // starts). The answer is {"ok": true, "design": DESIGN}, the design as
+    // shown (a design without camera settings takes the scene's), or a
+    // refusal.
     nlohmann::json apply(const nlohmann::json& design, const nlohmann::json& stage);
     // Takes a scene file's text as the backdrop and its Transitioner as the
     // design: {"ok": true, "design": DESIGN} or a refusal (place "import").
@@ -66,9 +74,13 @@ class StudioApp {
         std::string message;
     };
     std::optional<Refused> show(const nlohmann::json& backdrop, const nlohmann::json& design,
-                                const StageTimeline& timeline);
+                                const StageTimeline& timeline, glm::ivec2 aspect);
     std::optional<nlohmann::json> shippedScene(const std::string& file, Refused& why) const;
     void draw();
+    // Gives the blocks on the stage the colours of the overlay and hands back
+    // what they had, to be put back once the frame is prepared.
+    std::vector<std::pair<SpriteRenderer*, Colour>> tintByStart();
+    glm::ivec2 viewFor(glm::ivec2 aspect) const;
 
     std::filesystem::path assetsRoot_;
     ProjectSettings project_;
@@ -82,8 +94,12 @@ class StudioApp {
     StudioStage stage_;
 
     nlohmann::json backdrop_;
+    // The shipped scene file the backdrop was read from; empty for an import.
+    std::string backdropFile_;
     nlohmann::json design_;
     StageTimeline timeline_;
+    glm::ivec2 aspect_;
+    bool overlay_ = false;
     bool playing_ = true;
     bool loop_ = true;
     double speed_ = 1.0;

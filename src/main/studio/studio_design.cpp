@@ -50,6 +50,20 @@ const json* componentOf(const json& object, std::string_view type) {
     return nullptr;
 }
 
+// The first of the objects holding a component of that type, or null.
+template <class Json>
+Json* firstHolding(Json& objects, std::string_view type) {
+    if (!objects.is_array()) {
+        return nullptr;
+    }
+    for (Json& object : objects) {
+        if (hasComponent(object, type)) {
+            return &object;
+        }
+    }
+    return nullptr;
+}
+
 json fieldsOf(const json* c) {
     if (c == nullptr || !c->contains("fields")) {
         return json::object();
@@ -120,6 +134,20 @@ const json& prefabNamed(const json& scene, const json& fields, const char* field
     return *found;
 }
 
+// The scene's camera takes the design's camera settings for its own.
+void setCamera(json& objects, const json& fields) {
+    json* holder = firstHolding(objects, "Camera");
+    if (holder == nullptr) {
+        throw DesignError("camera", "the scene has no camera to take the camera settings");
+    }
+    for (json& c : (*holder)["components"]) {
+        if (c.is_object() && c.contains("type") && c["type"] == "Camera") {
+            c["fields"] = fields;
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 json designSceneData(const json& design) {
@@ -179,6 +207,9 @@ json sceneWithDesign(const json& backdrop, const json& design) {
     for (const json& t : data["templates"]) {
         templates.push_back(t);
     }
+    if (design.contains("camera")) {
+        setCamera(objects, part(design, "camera"));
+    }
     scene["objects"] = objects;
     scene["templates"] = templates;
     return scene;
@@ -188,8 +219,14 @@ void checkDesignRanges(const json& design, const ComponentRegistry& registry) {
     const struct {
         const char* part;
         const char* type;
-    } parts[] = {{"transitioner", "Transitioner"}, {"block", "TransitionBlock"}};
-    for (const auto& [name, type] : parts) {
+        bool optional;
+    } parts[] = {{"transitioner", "Transitioner", false},
+                 {"block", "TransitionBlock", false},
+                 {"camera", "Camera", true}};
+    for (const auto& [name, type, optional] : parts) {
+        if (optional && design.is_object() && !design.contains(name)) {
+            continue;
+        }
         const json& values = part(design, name);
         const RegisteredType* registered = registry.find(type);
         for (const auto& [field, value] : values.items()) {
@@ -202,6 +239,12 @@ void checkDesignRanges(const json& design, const ComponentRegistry& registry) {
             checkRange(value, binding->info.minimum, binding->info.maximum,
                        std::string(name) + "/" + field);
         }
+    }
+    // The transition's grid is laid out for the main camera, which the
+    // stage's camera must stay.
+    if (design.contains("camera") && design["camera"].contains("isMain") &&
+        design["camera"]["isMain"] == false) {
+        throw DesignError("camera/isMain", "the stage's camera must stay the main camera");
     }
     const json& order = part(design, "order");
     const std::string type = order.value("type", "");
@@ -224,6 +267,14 @@ void checkDesignRanges(const json& design, const ComponentRegistry& registry) {
     }
 }
 
+json sceneCamera(const json& scene) {
+    if (!scene.is_object() || !scene.contains("objects")) {
+        return nullptr;
+    }
+    const json* holder = firstHolding(scene["objects"], "Camera");
+    return holder != nullptr ? fieldsOf(componentOf(*holder, "Camera")) : json(nullptr);
+}
+
 ImportedDesign designOfScene(std::string_view text) {
     json scene = json::parse(text, nullptr, false);
     if (scene.is_discarded()) {
@@ -232,13 +283,7 @@ ImportedDesign designOfScene(std::string_view text) {
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         throw DesignError("import", "this is not a scene file: it has no \"objects\" list");
     }
-    const json* holder = nullptr;
-    for (const json& object : scene["objects"]) {
-        if (hasComponent(object, "Transitioner")) {
-            holder = &object;
-            break;
-        }
-    }
+    const json* holder = firstHolding(scene["objects"], "Transitioner");
     if (holder == nullptr) {
         throw DesignError("import", "this scene has no Transitioner to edit");
     }
@@ -267,6 +312,9 @@ ImportedDesign designOfScene(std::string_view text) {
     imported.design = {{"transitioner", transitioner},
                        {"block", fieldsOf(blockComponent)},
                        {"order", orderDesign}};
+    if (json camera = sceneCamera(scene); !camera.is_null()) {
+        imported.design["camera"] = std::move(camera);
+    }
     imported.backdrop = std::move(scene);
     return imported;
 }

@@ -12,9 +12,11 @@ class ComponentRegistry;
 // A design is what the studio edits, as the page holds it:
 //   {"transitioner": {FIELD: VALUE, ...},        the Transitioner's settings
 //    "block": {FIELD: VALUE, ...},               the block template's TransitionBlock
-//    "order": {"type": COMPONENT, "fields": {FIELD: VALUE, ...}}}
+//    "order": {"type": COMPONENT, "fields": {FIELD: VALUE, ...}},
+//    "camera": {FIELD: VALUE, ...}}              the scene's camera, optional
 // with every value as scene data writes it. In a scene the design is one
-// object holding the Transitioner and two templates it names.
+// object holding the Transitioner and two templates it names, and the fields
+// of the first camera of the scene's objects.
 inline constexpr std::string_view kDesignBlockTemplate = "Transition Block";
 inline constexpr std::string_view kDesignOrderTemplate = "Transition Order";
 inline constexpr std::string_view kDefaultBlockSprite = "sprites/block.png";
@@ -37,13 +39,21 @@ class DesignError : public std::runtime_error {
 nlohmann::json designSceneData(const nlohmann::json& design);
 
 // The backdrop scene with the design in place of its Transitioner (where that
-// object stood, otherwise last) and of the templates of the same names.
+// object stood, otherwise last) and of the templates of the same names, and
+// its camera's fields set to the design's. Throws DesignError (place
+// "camera") for camera settings and a scene without a camera.
 nlohmann::json sceneWithDesign(const nlohmann::json& backdrop, const nlohmann::json& design);
 
 // Refuses, naming the field, a value outside the range that the registry or
 // the order catalogue gives it, and an order the catalogue does not have.
 // Values of the wrong type are left to the scene reader, which names them.
+// A camera that is not the main one is refused too: the grid is laid out for
+// the main camera.
 void checkDesignRanges(const nlohmann::json& design, const ComponentRegistry& registry);
+
+// The fields of the first camera among the scene's objects; null when it has
+// none.
+nlohmann::json sceneCamera(const nlohmann::json& scene);
 
 struct ImportedDesign {
     nlohmann::json design;

@@ -8,6 +8,7 @@
 #include "platform/random_source.h"
 #include "platform/scene_data/json_scene_source.h"
 #include "platform/world.h"
+#include "transitions/transition_order_base.h"
 #include "transitions/transitioner.h"
 
 namespace beatpad {
@@ -96,6 +97,7 @@ void StudioStage::restart(std::unique_ptr<JsonSceneSource> checked) {
         world_->quit();
         world_.reset();
     }
+    controller_ = nullptr;
     RandomSource::shared().seed(timeline_.seed);
     WorldSettings settings = project_.worldSettings();
     settings.buildList = {kSceneName};
@@ -109,13 +111,17 @@ void StudioStage::restart(std::unique_ptr<JsonSceneSource> checked) {
     }
     PreparedSource prepared(*source_);
     world_->scenes().setSource(&prepared);
+    notedGrid_ = nullptr;
+    blockStarts_.clear();
     world_->scenes().loadNow(0);
     world_->scenes().setSource(nullptr);
     frame_ = 0;
 
     uncoverFrame_ = -1;
     finishFrame_ = -1;
-    Transitioner* controller = transitioner();
+    controller_ = transitioner();
+    Transitioner* controller = controller_;
+    noteNewGrid();
     if (controller == nullptr) {
         endFrame_ = 0;
         return;
@@ -158,8 +164,51 @@ void StudioStage::coverAfterTheUncover(Transitioner& controller, std::int64_t un
     }
     for (std::int64_t i = 0; !controller.CanTransition() && i <= 2 * uncoverFrames; ++i) {
         world_->runFrame(project_.fixedStep);
+        noteNewGrid();
     }
     controller.TransitionOutWithoutChangingScene();
+    noteNewGrid();
+}
+
+// A grid is set up a step before the Transitioner first feeds it progress,
+// and none of its groups starts at progress 0, so right after the frame (or
+// the call) that built it every group is still queued.
+void StudioStage::noteNewGrid() {
+    TransitionOrderBase* grid = currentGrid();
+    if (grid == notedGrid_) {
+        return;
+    }
+    notedGrid_ = grid;
+    blockStarts_.clear();
+    if (grid == nullptr) {
+        return;
+    }
+    const auto& groups = grid->queuedGroups();
+    const float last = groups.size() > 1 ? static_cast<float>(groups.size() - 1) : 1.0f;
+    float index = 0.0f;
+    for (const TransitionBlockList& group : groups) {
+        for (TransitionBlock* block : group) {
+            blockStarts_.push_back({block, index / last});
+        }
+        index += 1.0f;
+    }
+}
+
+TransitionOrderBase* StudioStage::currentGrid() const {
+    if (controller_ == nullptr) {
+        return nullptr;
+    }
+    SceneObject* grid = controller_->currentGrid();
+    return grid != nullptr ? grid->getComponent<TransitionOrderBase>() : nullptr;
+}
+
+const std::vector<BlockStart>& StudioStage::blockStarts() {
+    // A grid that went with the end of its transition takes its blocks along.
+    if (currentGrid() != notedGrid_) {
+        notedGrid_ = nullptr;
+        blockStarts_.clear();
+    }
+    return blockStarts_;
 }
 
 Transitioner* StudioStage::transitioner() {
@@ -174,7 +223,7 @@ Transitioner* StudioStage::transitioner() {
 
 void StudioStage::runFrame() {
     if (frame_ == uncoverFrame_ || frame_ == finishFrame_) {
-        if (Transitioner* controller = transitioner()) {
+        if (Transitioner* controller = controller_) {
             if (frame_ == uncoverFrame_) {
                 controller->TransitionInWithoutChangingScene();
             } else {
@@ -183,6 +232,7 @@ void StudioStage::runFrame() {
         }
     }
     world_->runFrame(project_.fixedStep);
+    noteNewGrid();
     ++frame_;
 }
 

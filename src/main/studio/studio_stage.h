@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene_data/project_settings.h"
 
@@ -15,8 +16,17 @@ namespace beatpad {
 class AssetStore;
 class ComponentRegistry;
 class JsonSceneSource;
+class TransitionBlock;
+class TransitionOrderBase;
 class Transitioner;
 class World;
+
+// A block of the grid on the stage and when its group starts: 0 for the first
+// group of the order, 1 for the last.
+struct BlockStart {
+    TransitionBlock* block;
+    float share;
+};
 
 // What the stage plays of a design.
 enum class StageMode {
@@ -71,12 +81,18 @@ class StudioStage {
 
     // Null before a scene was shown.
     World* world() { return world_.get(); }
+    // The blocks of the grid the Transitioner has up, in the order its groups
+    // were queued as it was set up; empty while it has none.
+    const std::vector<BlockStart>& blockStarts();
 
   private:
     // Builds the world again from the scene text; `checked` is a source that
     // has just prepared that text, so it is not read a second time.
     void restart(std::unique_ptr<JsonSceneSource> checked = nullptr);
     void runFrame();
+    // Notes the groups of a grid the last frame set up, before any starts.
+    void noteNewGrid();
+    TransitionOrderBase* currentGrid() const;
     void coverAfterTheUncover(Transitioner& controller, std::int64_t uncoverFrames);
     Transitioner* transitioner();
     std::int64_t framesFor(double seconds) const;
@@ -90,6 +106,9 @@ class StudioStage {
     StageTimeline timeline_;
     std::unique_ptr<JsonSceneSource> source_;
     std::unique_ptr<World> world_;
+    Transitioner* controller_ = nullptr;
+    const TransitionOrderBase* notedGrid_ = nullptr;
+    std::vector<BlockStart> blockStarts_;
     std::int64_t frame_ = 0;
     // Frames at which the timeline acts, and where it ends.
     std::int64_t uncoverFrame_ = -1;

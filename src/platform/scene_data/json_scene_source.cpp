@@ -20,10 +20,8 @@ namespace {
 // resolve to none, since no object exists yet.
 class CheckingContext : public SceneLookupContext {
   public:
-    CheckingContext(AssetStore& assets, std::filesystem::path assetsRoot,
-                    const SceneDescription& scene)
-        : SceneLookupContext(assets, std::move(assetsRoot), scene),
-          standIns_(scene.objects.size()) {
+    CheckingContext(AssetStore& assets, AssetPathCheck& assetPaths, const SceneDescription& scene)
+        : SceneLookupContext(assets, assetPaths, scene), standIns_(scene.objects.size()) {
         for (std::size_t i = 0; i < scene.objects.size(); ++i) {
             for (const ComponentDescription& component : scene.objects[i].components) {
                 standIns_[i].emplace_back(component.type->create());
@@ -84,16 +82,21 @@ void checkTemplateNames(const SceneDescription& scene) {
 
 }  // namespace
 
+// One load of a file: checked by prepare(), made by instantiate(). What its
+// check of asset paths saw on disk holds for the whole load.
 struct JsonSceneSource::Prepared {
+    explicit Prepared(const std::filesystem::path& assetsRoot) : assetPaths(assetsRoot) {}
+
     std::string file;
     SceneDescription scene;
+    AssetPathCheck assetPaths;
 };
 
 // What instantiate() has made so far: the object and components of each
 // description, and which of them still need their fields read.
 struct JsonSceneSource::Build : SceneLookupContext {
-    Build(JsonSceneSource& source, World& world, const Prepared& prepared)
-        : SceneLookupContext(source.assets_, source.assetsRoot_, prepared.scene),
+    Build(JsonSceneSource& source, World& world, Prepared& prepared)
+        : SceneLookupContext(source.assets_, prepared.assetPaths, prepared.scene),
           world(world),
           prepared(prepared),
           objects(prepared.scene.objects.size()),
@@ -143,17 +146,19 @@ bool JsonSceneSource::prepare(const SceneInfo& info) {
 }
 
 bool JsonSceneSource::prepareText(std::string_view file, std::string_view text) {
-    auto prepared = std::make_unique<Prepared>();
+    auto prepared = std::make_unique<Prepared>(assetsRoot_);
     prepared->file = std::string(file);
     try {
         prepared->scene.document = parseJsonDocument(text);
-        SceneReadContext context(assets_, assetsRoot_);
-        SceneFiles files{prepared->file,
-                         [this](const std::string& name) { return readInstancedFile(name); },
-                         quitRequested_};
+        AssetPathCheck& paths = prepared->assetPaths;
+        SceneReadContext context(assets_, paths);
+        SceneFiles files{
+            prepared->file,
+            [this, &paths](const std::string& name) { return readInstancedFile(name, paths); },
+            quitRequested_};
         parseSceneDescription(prepared->scene, registry_, context, files);
         checkTemplateNames(prepared->scene);
-        CheckingContext fieldContext(assets_, assetsRoot_, prepared->scene);
+        CheckingContext fieldContext(assets_, paths, prepared->scene);
         fieldContext.setProjectNames(registry_, settings_.sortingLayers);
         InterruptionPoll poll(quitRequested_);
         checkFields(prepared->scene, fieldContext, poll);
@@ -173,11 +178,12 @@ bool JsonSceneSource::prepareText(std::string_view file, std::string_view text) 
     return true;
 }
 
-std::string JsonSceneSource::readInstancedFile(const std::string& file) const {
+std::string JsonSceneSource::readInstancedFile(const std::string& file,
+                                               AssetPathCheck& paths) const {
     if (assetsRoot_.empty()) {
         throw SceneDataError("", "there is no assets folder to read it from");
     }
-    if (std::optional<std::string> problem = assetPathProblem(file, assetsRoot_)) {
+    if (std::optional<std::string> problem = paths.problem(file)) {
         throw SceneDataError("", std::move(*problem));
     }
     return readTextFile(assetsRoot_ / file);

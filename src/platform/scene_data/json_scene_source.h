@@ -16,6 +16,7 @@
 
 namespace beatpad {
 
+class AssetPathCheck;
 struct SceneDescription;
 
 // Builds scenes from the JSON files of the build list (docs/scene-format.md).
@@ -60,7 +61,7 @@ class JsonSceneSource : public SceneSource {
     void create(Build& build, int index, Transform* parent);
     void adoptExisting(Build& build, int index, SceneObject& object);
     void readFields(Build& build);
-    std::string readInstancedFile(const std::string& file) const;
+    std::string readInstancedFile(const std::string& file, AssetPathCheck& paths) const;
 
     const ProjectSettings& settings_;
     std::filesystem::path assetsRoot_;

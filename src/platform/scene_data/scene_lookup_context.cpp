@@ -4,9 +4,9 @@
 
 namespace beatpad {
 
-SceneLookupContext::SceneLookupContext(AssetStore& assets, std::filesystem::path assetsRoot,
+SceneLookupContext::SceneLookupContext(AssetStore& assets, AssetPathCheck& assetPaths,
                                        const SceneDescription& scene)
-    : SceneReadContext(assets, std::move(assetsRoot)),
+    : SceneReadContext(assets, assetPaths),
       scene_(scene),
       paths_(scene),
       sceneRoots_(paths_.addRoots(scene.sceneRoots)),

@@ -14,7 +14,7 @@ namespace beatpad {
 // since templates outlive the scene.
 class SceneLookupContext : public SceneReadContext {
   public:
-    SceneLookupContext(AssetStore& assets, std::filesystem::path assetsRoot,
+    SceneLookupContext(AssetStore& assets, AssetPathCheck& assetPaths,
                        const SceneDescription& scene);
 
     // Whose fields are read next: a template's or a scene object's.

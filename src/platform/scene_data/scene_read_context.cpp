@@ -23,7 +23,10 @@ void appendPointerToken(std::string& pointer, std::string_view token) {
 }
 
 SceneReadContext::SceneReadContext(AssetStore& assets, std::filesystem::path assetsRoot)
-    : assets_(assets), assetPaths_(std::move(assetsRoot)) {}
+    : assets_(assets), ownAssetPaths_(std::move(assetsRoot)), assetPaths_(ownAssetPaths_) {}
+
+SceneReadContext::SceneReadContext(AssetStore& assets, AssetPathCheck& assetPaths)
+    : assets_(assets), assetPaths_(assetPaths) {}
 
 void SceneReadContext::setProjectNames(const ComponentRegistry& registry,
                                        std::vector<std::string> sortingLayers) {

@@ -24,6 +24,9 @@ class SceneReadContext {
     // With a non-empty assets root, asset paths are also checked on disk, so
     // a symbolic link cannot lead out of it.
     explicit SceneReadContext(AssetStore& assets, std::filesystem::path assetsRoot = {});
+    // Checks asset paths through the check of the load it is part of, which
+    // outlives it.
+    SceneReadContext(AssetStore& assets, AssetPathCheck& assetPaths);
     virtual ~SceneReadContext() = default;
     SceneReadContext(const SceneReadContext&) = delete;
     SceneReadContext& operator=(const SceneReadContext&) = delete;
@@ -87,7 +90,8 @@ class SceneReadContext {
     [[noreturn]] void failToLoad(const std::string& path) const;
 
     AssetStore& assets_;
-    AssetPathCheck assetPaths_;
+    AssetPathCheck ownAssetPaths_;
+    AssetPathCheck& assetPaths_;
     std::string pointer_;
     const ComponentRegistry* registry_ = nullptr;
     std::vector<std::string> sortingLayers_;

@@ -189,6 +189,17 @@ void SdlVideo::updateLayout(Screen& screen) {
     }
 }
 
+void SdlVideo::setDesignSize(glm::ivec2 size) {
+    if (size == designSize_) {
+        return;
+    }
+    if (headless()) {
+        throw std::logic_error("a headless view keeps the size it was made with");
+    }
+    designSize_ = size;
+    redraw_ = true;
+}
+
 void SdlVideo::beginDraw() {
     if (!headless()) {
         SDL_SetRenderTarget(renderer_, viewTexture_);

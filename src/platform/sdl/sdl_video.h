@@ -68,6 +68,10 @@ class SdlVideo {
     bool takeRedrawRequest();
 
     glm::ivec2 viewSize() const { return layout_.size; }
+    // The view of a window takes that size's aspect from the next layout on;
+    // the window keeps its size, the bars change. A headless view keeps the
+    // size it was made with: setting another throws std::logic_error.
+    void setDesignSize(glm::ivec2 size);
     // In the window's coordinates (the view's size when headless).
     glm::ivec2 windowSize() const;
     const ViewLayout& layout() const { return layout_; }
