@@ -9,6 +9,7 @@ web/make_dist.py writes them) is sent as that copy, with its Content-Encoding,
 to a browser that accepts it; the type stays the file's own.
 """
 
+import argparse
 import functools
 import http.server
 import os
@@ -74,7 +75,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    folder, port = sys.argv[1], int(sys.argv[2])
+    parser = argparse.ArgumentParser(
+        description="Serves FOLDER on 127.0.0.1, sending precompressed copies where accepted.")
+    parser.add_argument("folder", help="the folder to serve (build/web/dist)")
+    parser.add_argument("port", type=int, help="the port; 0 lets the system choose")
+    arguments = parser.parse_args()
+    folder, port = arguments.folder, arguments.port
+    if not os.path.isdir(folder):
+        parser.error("no folder %s" % folder)
     handler = functools.partial(Handler, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
         print("web: serving %s on http://127.0.0.1:%d/" % (folder, server.server_address[1]),
