@@ -362,12 +362,13 @@ test("the first touch starts the sound, and a tapped chooser opens its room", as
   assert.ok(meanDifference(before, room) > 30, "the room looks unlike the menu");
 });
 
-test("three pad taps are heard one by one", async () => {
+test("three pad taps are heard one by one, mixed off the main thread", async () => {
   for (const name of ["Pad Left", "Pad Right", "Pad Up"]) {
     await waitForQuiet();
     await tap(await pointOf(name));
     await waitForSound(`${name} in the output`);
   }
+  assert.equal(await read(() => window.mainThreadBuffers), 0, "no buffer of sound was mixed on the main thread");
 });
 
 test("sound the page lost comes back at the next touch, and what was pressed meanwhile is dropped", async () => {
