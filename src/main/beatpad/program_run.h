@@ -98,6 +98,7 @@ class ProgramRun : private FrameHooks {
     ScriptedInput* scripted_ = nullptr;
     std::unique_ptr<TapLatencyProbe> probe_;
     std::unique_ptr<AssetWarmer> warmer_;
+    bool drawing_ = true;
 };
 
 }  // namespace beatpad
