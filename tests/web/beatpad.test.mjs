@@ -455,6 +455,15 @@ test("a reload keeps the mute", async () => {
   await shot("06-reloaded-muted.png");
 });
 
+test("the transition demo's hint waits for a key: a touch screen has none", async () => {
+  // The line under the room choosers where the hint is drawn.
+  const hint = { x: 40, y: 585, w: 310, h: 40 };
+  const touchOnly = await waitForStill("06-menu-no-hint.png", hint);
+  assert.ok(touchOnly.spread < 2, `nothing is drawn below the choosers (spread ${touchOnly.spread})`);
+  await page.keyboard.press("a");
+  await waitForChange("06-menu-hint.png", hint, touchOnly);
+});
+
 test("with the network off the app still starts", async () => {
   await read(() => navigator.serviceWorker.ready.then(() => true));
   await until(() => navigator.serviceWorker.controller !== null, null, "the service worker");
