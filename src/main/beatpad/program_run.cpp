@@ -130,7 +130,8 @@ int ProgramRun::runInteractive() {
         }
         return !world_.hasQuit();
     };
-    runFrameLoop({[frame, warmer = warmer_.get()] {
+    runFrameLoop({[this, frame, warmer = warmer_.get()] {
+                      drawing_ = true;
                       const bool running = frame();
                       if (running && warmer != nullptr) {
                           warmer->loadNext();
@@ -140,9 +141,7 @@ int ProgramRun::runInteractive() {
                   [this] { backEnd_.waitForNextFrame(); }, [this] { world_.preferences().save(); },
                   [this, frame] {
                       drawing_ = false;
-                      const bool running = frame();
-                      drawing_ = true;
-                      return running;
+                      return frame();
                   }});
     return 0;
 }
