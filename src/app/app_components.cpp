@@ -6,6 +6,7 @@
 #include "app/other_sound.h"
 #include "app/random_camera_color.h"
 #include "app/scene_load.h"
+#include "app/shown_with_keyboard.h"
 #include "app/skin_manager.h"
 #include "app/sm.h"
 #include "app/sound_choose_button.h"
@@ -74,6 +75,7 @@ void registerAppComponents(ComponentRegistry& registry) {
         .field("No_playerSkin_Code", &SkinManager::No_playerSkin_Code);
 
     registry.add<RandomCameraColor>("RandomCameraColor");
+    registry.add<ShownWithKeyboard>("ShownWithKeyboard");
     registry.add<T>("T");
     registry.add<TheWorld>("TheWorld");
 

@@ -22,6 +22,7 @@ void InputState::pressKey(KeyCode key, double secondsAgo) {
     if (i == 0) {
         return;
     }
+    keyboardKnown_ = true;
     if (!held_[i]) {
         down_[i] = true;
         downAt_[i] = now_ - std::max(secondsAgo, 0.0);

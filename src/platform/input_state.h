@@ -46,6 +46,11 @@ class InputState {
     void movePointer(glm::vec2 position, PointerId pointer = kMousePointer);
     void releasePointer(glm::vec2 position, PointerId pointer = kMousePointer);
 
+    // Whether the person has a keyboard: the host said so (noteKeyboard), or
+    // a key has gone down since.
+    bool keyboardKnown() const { return keyboardKnown_; }
+    void noteKeyboard() { keyboardKnown_ = true; }
+
     bool isHeld(KeyCode key) const;
     bool wentDown(KeyCode key) const;
     bool wentUp(KeyCode key) const;
@@ -74,6 +79,7 @@ class InputState {
     std::bitset<kKeyCodeLimit> up_;
     std::array<double, kKeyCodeLimit> downAt_{};
     double now_ = 0.0;
+    bool keyboardKnown_ = false;
     std::vector<HeldPointer> heldPointers_;
     std::vector<PointerEvent> pointerEvents_;
 };

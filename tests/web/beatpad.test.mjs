@@ -362,12 +362,13 @@ test("the first touch starts the sound, and a tapped chooser opens its room", as
   assert.ok(meanDifference(before, room) > 30, "the room looks unlike the menu");
 });
 
-test("three pad taps are heard one by one", async () => {
+test("three pad taps are heard one by one, mixed off the main thread", async () => {
   for (const name of ["Pad Left", "Pad Right", "Pad Up"]) {
     await waitForQuiet();
     await tap(await pointOf(name));
     await waitForSound(`${name} in the output`);
   }
+  assert.equal(await read(() => window.mainThreadBuffers), 0, "no buffer of sound was mixed on the main thread");
 });
 
 test("sound the page lost comes back at the next touch, and what was pressed meanwhile is dropped", async () => {
@@ -452,6 +453,15 @@ test("a reload keeps the mute", async () => {
   await waitForTrace(/^\d+ volume 0$/);
   await waitForPoint("Choose 1");
   await shot("06-reloaded-muted.png");
+});
+
+test("the transition demo's hint waits for a key: a touch screen has none", async () => {
+  // The line under the room choosers where the hint is drawn.
+  const hint = { x: 40, y: 585, w: 310, h: 40 };
+  const touchOnly = await waitForStill("06-menu-no-hint.png", hint);
+  assert.ok(touchOnly.spread < 2, `nothing is drawn below the choosers (spread ${touchOnly.spread})`);
+  await page.keyboard.press("a");
+  await waitForChange("06-menu-hint.png", hint, touchOnly);
 });
 
 test("with the network off the app still starts", async () => {

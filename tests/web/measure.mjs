@@ -289,9 +289,17 @@ const onsetProbe = `(() => {
     }
     return probes.get(context);
   }
+  // A node taken off the output before its probe is ready is not probed.
+  const disconnect = AudioNode.prototype.disconnect;
+  const cut = new WeakSet();
+  AudioNode.prototype.disconnect = function (...what) {
+    if (what.length === 0) { cut.add(this); }
+    return disconnect.apply(this, what);
+  };
   AudioNode.prototype.connect = function (target, ...rest) {
     if (target instanceof AudioDestinationNode) {
-      probeOf(this.context).then((node) => connect.call(this, node));
+      cut.delete(this);
+      probeOf(this.context).then((node) => { if (!cut.has(this)) { connect.call(this, node); } });
     }
     return connect.call(this, target, ...rest);
   };

@@ -3,13 +3,24 @@
 // test hears what the page plays without acting on the page (which would
 // count as the person's activation). window.heard keeps, per context that
 // played anything: the context, the loudest sample since the last reset and
-// the loudest of the latest analysis window.
+// the loudest of the latest analysis window. window.mainThreadBuffers counts
+// the buffers script processors asked the main thread to fill.
 "use strict";
 
 (function () {
   const connect = AudioNode.prototype.connect;
   const heard = [];
   window.heard = heard;
+  window.mainThreadBuffers = 0;
+
+  const createScriptProcessor = BaseAudioContext.prototype.createScriptProcessor;
+  BaseAudioContext.prototype.createScriptProcessor = function (...options) {
+    const node = createScriptProcessor.apply(this, options);
+    node.addEventListener("audioprocess", () => {
+      window.mainThreadBuffers += 1;
+    });
+    return node;
+  };
 
   function listen(node) {
     const context = node.context;

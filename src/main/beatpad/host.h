@@ -20,6 +20,12 @@ bool hostHasDisplay();
 // desktop, where a scene's load reads them at native speed.
 bool hostWarmsAssets();
 
+// Whether the person surely has a keyboard: on the desktop, yes; in a
+// browser, where a pointer that hovers and points finely is there (a
+// computer's mouse or touchpad, not a finger). Elsewhere the first key
+// pressed tells.
+bool hostHasKeyboard();
+
 // Lets the place the app runs in ask where things are on the screen: in a
 // browser the page can then find a button by name (its tests tap them).
 void offerToHost(World& world, const BackEnd& backEnd);
@@ -32,6 +38,10 @@ struct FrameLoop {
     // The host may stop the app later without a quit (a browser closing or
     // hiding the page): keeps what must outlive the run.
     std::function<void()> keepState;
+    // Runs one frame at once for input that just came, drawing nothing (the
+    // next frame draws); false once the app has quit. Where frames wait for
+    // the display callback, a press is answered without that wait.
+    std::function<bool()> answerInput;
 };
 
 // Where runFrameLoop never returns (a browser), what the frames run on must

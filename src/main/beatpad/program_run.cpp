@@ -67,6 +67,9 @@ ProgramRun::ProgramRun(const ProgramOptions& options, fs::path assets, ProjectSe
     }
     usePreferences();
     offerToHost(world_, backEnd_);
+    if (hostHasKeyboard()) {
+        world_.input().noteKeyboard();
+    }
     world_.audio().setOutput(&backEnd_.audio());
     useAdvertising();
     world_.setFrameHooks(this);
@@ -95,7 +98,9 @@ void ProgramRun::pollInput(InputState& input) {
 }
 
 void ProgramRun::render(World& world) {
-    backEnd_.render(world);
+    if (drawing_) {
+        backEnd_.render(world);
+    }
 }
 
 bool ProgramRun::quitRequested() const {
@@ -115,21 +120,29 @@ int ProgramRun::runInteractive() {
         warmer_ = std::make_unique<AssetWarmer>(backEnd_.assets(), assetsRoot_);
     }
     backEnd_.lap();
-    runFrameLoop({[this, probe = probe_.get(), warmer = warmer_.get()] {
-                      world_.runFrame(backEnd_.lap());
-                      if (warmer != nullptr) {
+    auto frame = [this, probe = probe_.get()] {
+        world_.runFrame(backEnd_.lap());
+        if (probe != nullptr) {
+            probe->afterFrame(world_);
+        }
+        if (quitRequested() || (probe != nullptr && probe->finished())) {
+            world_.quit();
+        }
+        return !world_.hasQuit();
+    };
+    runFrameLoop({[this, frame, warmer = warmer_.get()] {
+                      drawing_ = true;
+                      const bool running = frame();
+                      if (running && warmer != nullptr) {
                           warmer->loadNext();
                       }
-                      if (probe != nullptr) {
-                          probe->afterFrame(world_);
-                      }
-                      if (quitRequested() || (probe != nullptr && probe->finished())) {
-                          world_.quit();
-                      }
-                      return !world_.hasQuit();
+                      return running;
                   },
-                  [this] { backEnd_.waitForNextFrame(); },
-                  [this] { world_.preferences().save(); }});
+                  [this] { backEnd_.waitForNextFrame(); }, [this] { world_.preferences().save(); },
+                  [this, frame] {
+                      drawing_ = false;
+                      return frame();
+                  }});
     return 0;
 }
 

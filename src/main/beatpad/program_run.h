@@ -98,6 +98,8 @@ class ProgramRun : private FrameHooks {
     ScriptedInput* scripted_ = nullptr;
     std::unique_ptr<TapLatencyProbe> probe_;
     std::unique_ptr<AssetWarmer> warmer_;
+    // False in a frame run at once for a press, which the next frame draws.
+    bool drawing_ = true;
 };
 
 }  // namespace beatpad

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -13,7 +14,7 @@
 #include "platform/file_operations.h"
 #include "platform/log.h"
 #include "platform/sdl/clip_header.h"
-#include "platform/sdl/output_device_state.h"
+#include "platform/sdl/output_device.h"
 #include "platform/sdl/sdl_allocation_cap.h"
 
 namespace beatpad {
@@ -61,7 +62,9 @@ SdlAudioOutput::SdlAudioOutput(AudioSettings settings) {
     // At the device's own rate, nothing is resampled on the way out.
     int frequency = settings.frequency;
     SDL_AudioSpec device;
-    if (SDL_GetAudioDeviceSpec(0, 0, &device) == 0 && device.freq > 0) {
+    if (std::optional<int> hostRate = outputDeviceFrequency()) {
+        frequency = *hostRate;
+    } else if (SDL_GetAudioDeviceSpec(0, 0, &device) == 0 && device.freq > 0) {
         frequency = device.freq;
     }
     if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 2, settings.chunkSamples, nullptr, 0) != 0) {
@@ -114,12 +117,16 @@ bool SdlAudioOutput::record(const std::filesystem::path& file) {
 void SdlAudioOutput::setMasterVolume(float volume) {
     if (open_) {
         Mix_MasterVolume(mixerVolume(volume));
+        setHostMixerVolume(std::clamp(volume, 0.0f, 1.0f));
     }
 }
 
 void SdlAudioOutput::play(const AudioClip& clip, float volume) {
     if (!open_ || !outputDeviceHeard() || clip.backendId < 0 ||
         static_cast<std::size_t>(clip.backendId) >= chunks_.size()) {
+        return;
+    }
+    if (playOnHostMixer(clip.backendId, std::clamp(volume, 0.0f, 1.0f))) {
         return;
     }
     int channel = Mix_GroupAvailable(-1);
@@ -209,6 +216,10 @@ AudioClipRef SdlAudioOutput::decode(const std::filesystem::path& file, std::stri
     clip->lengthSeconds = static_cast<float>(seconds);
     clip->backendId = static_cast<int>(chunks_.size());
     chunks_.push_back(chunk);
+    giveClipToHostMixer(
+        clip->backendId, reinterpret_cast<const std::int16_t*>(chunk->abuf),
+        chunk->alen / static_cast<std::size_t>(kDecodedBytesPerSample * outputChannels_),
+        outputChannels_);
     return clip;
 }
 

@@ -34,8 +34,10 @@ struct AudioSettings {
 // Sound through SDL2_mixer. Every play takes a free mixing channel; the master
 // volume scales them all. The mixed output passes a limiter, so that many
 // clips at once are not cut off at full scale, then a monitor that keeps
-// statistics and can record it to a WAV file. Without an audio device it logs
-// a warning and stays silent; clips still load, so the game runs the same.
+// statistics and can record it to a WAV file. Where the host mixes the clips
+// itself (a page's audio worklet; see output_device.h), SDL_mixer only
+// decodes them and the host plays them. Without an audio device it logs a
+// warning and stays silent; clips still load, so the game runs the same.
 class SdlAudioOutput : public AudioOutput {
   public:
     explicit SdlAudioOutput(AudioSettings settings = {});

@@ -18,6 +18,10 @@ bool hostWarmsAssets() {
     return false;
 }
 
+bool hostHasKeyboard() {
+    return true;
+}
+
 void offerToHost(World&, const BackEnd&) {}
 
 void keepForFrameLoop(std::shared_ptr<void>) {}
