@@ -539,7 +539,11 @@ test("two tabs keep each other's changes", async () => {
 
     // A tab behind the others runs its frames slowly.
     await earlier.page.bringToFront();
+    const chosenFrom = earlier.trace.length;
     await tapButton(earlier, "Choose 1");
+    // The pads take presses once the room's uncovering is over.
+    const loaded = await waitForTrace(/^\d+ scene-loaded 1 Pads 1$/, chosenFrom, earlier.trace);
+    await waitForTrace(/^\d+ grid-destroyed$/, loaded, earlier.trace);
     await waitForPoint("Pad Left", earlier.cdp);
     const padsFrom = earlier.trace.length;
     for (let i = 0; i < 3; i++) {
