@@ -14,6 +14,7 @@ constexpr float kLoadDelaySeconds = 0.5f;
 
 void Choose::OnCh() {
     requireTransitioner().TransitionOutWithoutChangingScene();
+    world().scenes().expect(Ch);
     invokeLater(&Choose::LoadChosenScene, kLoadDelaySeconds);
 }
 

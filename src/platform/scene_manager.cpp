@@ -56,15 +56,51 @@ void SceneManager::load(int buildIndex) {
     pending_ = std::move(scene);
 }
 
-void SceneManager::load(std::string_view name) {
+std::optional<SceneInfo> SceneManager::resolve(std::string_view name) const {
     for (std::size_t i = 0; i < buildList_.size(); ++i) {
         if (buildList_[i] == name) {
-            pending_ = SceneInfo{static_cast<int>(i), buildList_[i]};
-            return;
+            return SceneInfo{static_cast<int>(i), buildList_[i]};
         }
+    }
+    return std::nullopt;
+}
+
+void SceneManager::load(std::string_view name) {
+    if (std::optional<SceneInfo> scene = resolve(name)) {
+        pending_ = std::move(scene);
+        return;
     }
     log::error("Scene '" + std::string(name) +
                "' couldn't be loaded because it is not in the build list");
+}
+
+void SceneManager::expect(int buildIndex) {
+    expectResolved(resolve(buildIndex));
+}
+
+void SceneManager::expect(std::string_view name) {
+    expectResolved(resolve(name));
+}
+
+void SceneManager::expectResolved(std::optional<SceneInfo> scene) {
+    if (!readsAhead_ || !scene) {
+        return;
+    }
+    expected_ = std::move(scene);
+    framesBeforeExpected_ = 1;
+}
+
+void SceneManager::prepareExpected() {
+    if (!expected_ || source_ == nullptr) {
+        return;
+    }
+    if (framesBeforeExpected_ > 0) {
+        --framesBeforeExpected_;
+        return;
+    }
+    SceneInfo scene = std::move(*expected_);
+    expected_.reset();
+    source_->prepareAhead(scene);
 }
 
 bool SceneManager::loadNow(int buildIndex) {
@@ -79,6 +115,7 @@ bool SceneManager::loadNow(int buildIndex) {
 
 bool SceneManager::performPendingLoad() {
     if (!pending_) {
+        prepareExpected();
         return false;
     }
     SceneInfo scene = std::move(*pending_);
@@ -87,6 +124,7 @@ bool SceneManager::performPendingLoad() {
 }
 
 bool SceneManager::perform(const SceneInfo& scene) {
+    expected_.reset();
     if (source_ == nullptr || !source_->prepare(scene)) {
         if (source_ == nullptr) {
             log::error("no scene source to load '" + scene.name + "' from");

@@ -28,6 +28,10 @@ class SceneSource {
     // False (after logging why) when the scene cannot be built.
     virtual bool prepare(const SceneInfo& scene) = 0;
     virtual void instantiate(World& world) = 0;
+    // Does prepare()'s work for a scene that is about to be loaded, so that
+    // the next prepare() of it takes the result and only the objects are left
+    // to make. A source that has no costly reading to do ignores it.
+    virtual void prepareAhead(const SceneInfo&) {}
 };
 
 // Scenes built by code, for tests and tools.
@@ -66,6 +70,16 @@ class SceneManager {
     const SceneInfo& active() const { return active_; }
     bool loadPending() const { return pending_.has_value(); }
 
+    // The scene a load will soon ask for, when that is known early (under a
+    // transition's cover). With reading ahead on, the end of the next frame
+    // without a pending load has the source prepare it ahead, so the load's
+    // own frame is left only the making of the objects: on a slow phone,
+    // reading and checking a room in that one frame stalls the animation. An
+    // unknown scene is left to the load to report.
+    void expect(int buildIndex);
+    void expect(std::string_view name);
+    void setReadsAhead(bool on) { readsAhead_ = on; }
+
     int subscribe(LoadedHandler handler);
     void unsubscribe(int token);
 
@@ -75,6 +89,9 @@ class SceneManager {
 
   private:
     std::optional<SceneInfo> resolve(int buildIndex) const;
+    std::optional<SceneInfo> resolve(std::string_view name) const;
+    void expectResolved(std::optional<SceneInfo> scene);
+    void prepareExpected();
     bool perform(const SceneInfo& scene);
     void notifyLoaded();
 
@@ -82,6 +99,11 @@ class SceneManager {
     std::vector<std::string> buildList_;
     SceneSource* source_ = nullptr;
     std::optional<SceneInfo> pending_;
+    bool readsAhead_ = false;
+    std::optional<SceneInfo> expected_;
+    // Frames to let pass before the expected scene is prepared: the frame
+    // that learns of it has its own work (the press that chose it).
+    int framesBeforeExpected_ = 0;
     SceneInfo active_;
     int nextToken_ = 1;
     std::vector<std::pair<int, LoadedHandler>> handlers_;

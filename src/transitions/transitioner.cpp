@@ -185,11 +185,13 @@ Routine Transitioner::TransitionRoutine(TransitionType transitionType) {
 }
 
 Routine Transitioner::LoadSceneRoutine(std::int32_t sceneNumber) {
+    world().scenes().expect(sceneNumber);
     co_await startRoutine(TransitionRoutine(TransitionType::Out));
     world().scenes().load(sceneNumber);
 }
 
 Routine Transitioner::LoadSceneRoutine(std::string sceneName) {
+    world().scenes().expect(sceneName);
     co_await startRoutine(TransitionRoutine(TransitionType::Out));
     world().scenes().load(sceneName);
 }

@@ -16,8 +16,9 @@ class World;
 bool hostHasDisplay();
 
 // Whether the run loads the scenes' sprites and clips ahead, one a frame
-// (AssetWarmer): in a browser, where a phone decodes them slowly; not on the
-// desktop, where a scene's load reads them at native speed.
+// (AssetWarmer), and reads a scene's file ahead under the transition that
+// leads to it: in a browser, where a phone decodes and reads them slowly; not
+// on the desktop, where a scene's load reads them at native speed.
 bool hostWarmsAssets();
 
 // Whether the person surely has a keyboard: on the desktop, yes; in a

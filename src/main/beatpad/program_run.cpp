@@ -118,6 +118,7 @@ int ProgramRun::runInteractive() {
     }
     if (hostWarmsAssets()) {
         warmer_ = std::make_unique<AssetWarmer>(backEnd_.assets(), assetsRoot_);
+        world_.scenes().setReadsAhead(true);
     }
     backEnd_.lap();
     auto frame = [this, probe = probe_.get()] {

@@ -116,6 +116,14 @@ struct JsonSceneSource::Build : SceneLookupContext {
     }
 };
 
+// A scene prepared before its load asked for it, with the lines its
+// preparing logged; prepared is none when the file was refused.
+struct JsonSceneSource::Ahead {
+    std::string scene;
+    std::unique_ptr<Prepared> prepared;
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
 JsonSceneSource::JsonSceneSource(const ProjectSettings& settings, std::filesystem::path assetsRoot,
                                  const ComponentRegistry& registry, AssetStore& assets)
     : settings_(settings),
@@ -126,6 +134,34 @@ JsonSceneSource::JsonSceneSource(const ProjectSettings& settings, std::filesyste
 JsonSceneSource::~JsonSceneSource() = default;
 
 bool JsonSceneSource::prepare(const SceneInfo& info) {
+    std::unique_ptr<Ahead> ahead = std::move(ahead_);
+    if (!ahead || ahead->scene != info.name || (quitRequested_ && quitRequested_())) {
+        return prepareNow(info);
+    }
+    for (const auto& [level, text] : ahead->lines) {
+        log::write(level, text);
+    }
+    prepared_ = std::move(ahead->prepared);
+    return prepared_ != nullptr;
+}
+
+void JsonSceneSource::prepareAhead(const SceneInfo& info) {
+    auto ahead = std::make_unique<Ahead>();
+    ahead->scene = info.name;
+    std::unique_ptr<Prepared> kept = std::move(prepared_);
+    {
+        ScopedLogSink hold([&lines = ahead->lines](LogLevel level, std::string_view text) {
+            lines.emplace_back(level, std::string(text));
+        });
+        if (prepareNow(info)) {
+            ahead->prepared = std::move(prepared_);
+        }
+    }
+    prepared_ = std::move(kept);
+    ahead_ = std::move(ahead);
+}
+
+bool JsonSceneSource::prepareNow(const SceneInfo& info) {
     const SceneEntry* entry = settings_.scene(info.name);
     if (entry == nullptr) {
         log::error("project.json: no scene named '" + info.name + "' in the build list");

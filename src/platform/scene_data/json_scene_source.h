@@ -37,6 +37,11 @@ class JsonSceneSource : public SceneSource {
     ~JsonSceneSource() override;
 
     bool prepare(const SceneInfo& scene) override;
+    // Reads and checks the file now. What it would log is held and logged by
+    // the prepare() of the same scene that takes the result, so a bad file is
+    // refused as it would be without reading ahead; the prepare() of another
+    // scene drops it, and one made while the program is quitting reads again.
+    void prepareAhead(const SceneInfo& scene) override;
     // The scene manager calls this inside deferred activation, so handlers
     // run only once every field is set.
     void instantiate(World& world) override;
@@ -56,7 +61,9 @@ class JsonSceneSource : public SceneSource {
   private:
     struct Prepared;
     struct Build;
+    struct Ahead;
 
+    bool prepareNow(const SceneInfo& scene);
     SceneObject& templateRoot(World& world);
     void create(Build& build, int index, Transform* parent);
     void adoptExisting(Build& build, int index, SceneObject& object);
@@ -69,6 +76,7 @@ class JsonSceneSource : public SceneSource {
     AssetStore& assets_;
     std::function<bool()> quitRequested_;
     std::unique_ptr<Prepared> prepared_;
+    std::unique_ptr<Ahead> ahead_;
     ObjectRef templateRoot_;
     std::map<std::pair<std::string, std::string>, ObjectRef, std::less<>> templates_;
 };

@@ -59,6 +59,21 @@ TEST_P(BadSceneFile, IsRefusedWithOneErrorAndTheSceneStays) {
     EXPECT_EQ(world().objectCount(), 1u);
 }
 
+TEST_P(BadSceneFile, ReadAheadIsRefusedAtItsLoadAsWithout) {
+    addScene("good", R"({"objects": [{"name": "Keeper"}]})");
+    addScene("bad", GetParam().text);
+    ASSERT_TRUE(load("good"));
+    world().scenes().setReadsAhead(true);
+    world().scenes().expect("bad");
+    runFrames(2);
+    EXPECT_TRUE(log_.lines.empty());
+
+    EXPECT_FALSE(load("bad"));
+    EXPECT_EQ(errors(), std::vector<std::string>{GetParam().error});
+    EXPECT_NE(find("Keeper"), nullptr);
+    EXPECT_EQ(world().scenes().active().name, "good");
+}
+
 const BadScene kBadScenes[] = {
     {"syntax", "{\"objects\": [\n  {\"name\": \"A\"},\n]}",
      "scenes/bad.json: parse error at line 3, column 1: syntax error while parsing value - "

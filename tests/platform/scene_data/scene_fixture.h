@@ -84,6 +84,12 @@ class SceneFixture : public ::testing::Test {
 
     World& world() { return *world_; }
 
+    void runFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world_->runFrame(1.0 / 60.0);
+        }
+    }
+
     // What the scene source asks whether to give up a load; before the first.
     void interruptWith(std::function<bool()> interruption) {
         interruption_ = std::move(interruption);
