@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,11 +49,7 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     beatpad::SdlAudioOutput& output = audio();
     const fs::path path = workFolder() / "clip";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) ||
-        std::fclose(file) != 0) {
-        fail("cannot write the clip file");
-    }
+    beatpad::fuzz::writeInput(path, data, size);
     int errors = 0;
     beatpad::ScopedLogSink sink([&](beatpad::LogLevel level, std::string_view text) {
         if (level == beatpad::LogLevel::Error) {

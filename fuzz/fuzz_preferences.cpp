@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,19 +22,6 @@ namespace fs = std::filesystem;
 using beatpad::fuzz::fail;
 using beatpad::fuzz::workFolder;
 
-void writeBytes(const fs::path& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        fail("cannot create the input file");
-    }
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) {
-        fail("cannot write the input file");
-    }
-    if (std::fclose(file) != 0) {
-        fail("cannot close the input file");
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code ignored;
     fs::remove(path, ignored);
     fs::remove_all(fs::path(path).concat(".corrupt"), ignored);
-    writeBytes(path, data, size);
+    beatpad::fuzz::writeInput(path, data, size);
 
     int warnings = 0;
     int errors = 0;

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,11 +27,7 @@ using beatpad::fuzz::workFolder;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path png = workFolder() / "a.png";
-    std::FILE* file = std::fopen((workFolder() / "a.png.json").c_str(), "wb");
-    if (file == nullptr || (size > 0 && std::fwrite(data, 1, size, file) != size) ||
-        std::fclose(file) != 0) {
-        fail("cannot write the settings file");
-    }
+    beatpad::fuzz::writeInput(workFolder() / "a.png.json", data, size);
     int warnings = 0;
     beatpad::ScopedLogSink sink([&](beatpad::LogLevel level, std::string_view text) {
         if (level == beatpad::LogLevel::Error) {

@@ -39,4 +39,17 @@ const fs::path& workFolder() {
     return folder.path;
 }
 
+void writeInput(const fs::path& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        fail("cannot create the input file");
+    }
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) {
+        fail("cannot write the input file");
+    }
+    if (std::fclose(file) != 0) {
+        fail("cannot close the input file");
+    }
+}
+
 }  // namespace beatpad::fuzz

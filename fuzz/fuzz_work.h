@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
 namespace beatpad::fuzz {
@@ -11,5 +13,9 @@ namespace beatpad::fuzz {
 // cheap), made at the first call and removed when the process exits
 // normally; kept after a finding.
 const std::filesystem::path& workFolder();
+
+// Writes the fuzzer's input to path, replacing what was there; a failure to
+// write is a finding.
+void writeInput(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size);
 
 }  // namespace beatpad::fuzz
