@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
 
-import { launchChromium } from "./chromium.mjs";
+import { launchChromium, readWithoutActivation } from "./chromium.mjs";
 import { serveFolder } from "./static_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -70,20 +70,9 @@ after(async () => {
 
 // --- helpers ---------------------------------------------------------------
 
-// Runs fn(arg) in the page and returns its (awaited) result. Unlike
-// page.evaluate, which runs as if the person had acted, this is no activation
-// of the page, so the sound stays as a phone's browser would keep it.
-async function read(fn, arg, session = cdp) {
-  const { result, exceptionDetails } = await session.send("Runtime.evaluate", {
-    expression: `(${fn})(${JSON.stringify(arg)})`,
-    awaitPromise: true,
-    returnByValue: true,
-    userGesture: false,
-  });
-  if (exceptionDetails) {
-    throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
-  }
-  return result.value;
+// Runs fn(arg) in the page, by default the test's own, without activating it.
+function read(fn, arg, session = cdp) {
+  return readWithoutActivation(session, fn, arg);
 }
 
 // Waits until fn(arg) in the page is truthy; returns that value.

@@ -40,3 +40,20 @@ export function launchChromium(extraArgs = []) {
     ],
   });
 }
+
+// Runs fn(arg) in the page of a CDP session and returns its (awaited)
+// result. Unlike page.evaluate, which runs as if the person had acted, this
+// is no activation of the page, so the sound stays as a phone's browser
+// would keep it.
+export async function readWithoutActivation(session, fn, arg) {
+  const { result, exceptionDetails } = await session.send("Runtime.evaluate", {
+    expression: `(${fn})(${JSON.stringify(arg)})`,
+    awaitPromise: true,
+    returnByValue: true,
+    userGesture: false,
+  });
+  if (exceptionDetails) {
+    throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+  }
+  return result.value;
+}

@@ -17,7 +17,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 
-import { launchChromium } from "./chromium.mjs";
+import { launchChromium, readWithoutActivation as read } from "./chromium.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, "../..");
@@ -65,20 +65,6 @@ async function phonePage(browser, scale = 3) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   return { context, page, cdp };
-}
-
-// Runs fn(arg) in the page without giving it a user activation.
-async function read(cdp, fn, arg) {
-  const { result, exceptionDetails } = await cdp.send("Runtime.evaluate", {
-    expression: `(${fn})(${JSON.stringify(arg)})`,
-    awaitPromise: true,
-    returnByValue: true,
-    userGesture: false,
-  });
-  if (exceptionDetails) {
-    throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
-  }
-  return result.value;
 }
 
 async function until(cdp, fn, arg, what, patience = 120_000) {
